@@ -1,5 +1,8 @@
 #include "areas/coverage_list.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "areas/file_names.h"
@@ -35,6 +38,22 @@ double field(std::string_view line, std::size_t column, const NumberText& number
     return numbers.parse(line.substr(column - 1, fieldWidth));
 }
 
+// The least float not below the value, and the greatest not above it; beyond the float range, the
+// infinity or the largest finite float on that side.
+float floatUp(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (value > largest) {
+        return std::numeric_limits<float>::infinity();
+    }
+    const float near =
+        value < -largest ? -std::numeric_limits<float>::max() : static_cast<float>(value);
+    return near < value ? std::nextafter(near, std::numeric_limits<float>::infinity()) : near;
+}
+
+float floatDown(double value) {
+    return -floatUp(-value);
+}
+
 }  // namespace
 
 void CoverageList::addRecord(std::string_view nameLine, std::string_view boundsLine,
@@ -45,13 +64,28 @@ void CoverageList::addRecord(std::string_view nameLine, std::string_view boundsL
     }
     // The record stays with the fields read before a failing one, and 0 for the rest.
     names_.emplace_back(nameLine.substr(0, nameLength));
-    for (auto* column : {&north_, &south_, &east_, &west_}) {
-        column->push_back(0);
+    Bounds read;
+    try {
+        read.north = field(boundsLine, northColumn, numbers);
+        read.south = field(boundsLine, northColumn + fieldWidth, numbers);
+        read.east = field(boundsLine, northColumn + 2 * fieldWidth, numbers);
+        read.west = field(boundsLine, northColumn + 3 * fieldWidth, numbers);
+    } catch (const Failure&) {
+        addBounds(read);
+        throw;
     }
-    north_.back() = field(boundsLine, northColumn, numbers);
-    south_.back() = field(boundsLine, northColumn + fieldWidth, numbers);
-    east_.back() = field(boundsLine, northColumn + 2 * fieldWidth, numbers);
-    west_.back() = field(boundsLine, northColumn + 3 * fieldWidth, numbers);
+    addBounds(read);
+}
+
+void CoverageList::addBounds(const Bounds& bounds) {
+    north_.push_back(bounds.north);
+    south_.push_back(bounds.south);
+    east_.push_back(bounds.east);
+    west_.push_back(bounds.west);
+    northUp_.push_back(floatUp(bounds.north));
+    southDown_.push_back(floatDown(bounds.south));
+    eastUp_.push_back(floatUp(bounds.east));
+    westDown_.push_back(floatDown(bounds.west));
 }
 
 CoverageList::LoadResult CoverageList::load(std::string_view text, const NumberText& numbers) {
@@ -85,19 +119,39 @@ bool CoverageList::holds(std::size_t index, double lat, double lon) const noexce
     return inside != 0;
 }
 
+bool CoverageList::mayHold(std::size_t index, float latDown, float latUp, float lonDown,
+                           float lonUp) const noexcept {
+    // Widened bounds against the point rounded both ways: never false where holds() is true.
+    const int inside = static_cast<int>(northUp_[index] >= latDown) &
+                       static_cast<int>(southDown_[index] <= latUp) &
+                       static_cast<int>(eastUp_[index] >= lonDown) &
+                       static_cast<int>(westDown_[index] <= lonUp);
+    return inside != 0;
+}
+
 std::size_t CoverageList::find(double lat, double lon) const noexcept {
-    // Whole blocks of records are tested without a branch per record; only a block with a hit is
-    // searched for its first one.
-    constexpr std::size_t block = 32;
+    // Whole blocks of records are tested in single precision, with a fixed count and no branch per
+    // record so that the compiler can test several at once; only a block with a candidate, and the
+    // records after the last whole block, are tested exactly.
+    constexpr std::size_t block = 64;
+    const float latDown = floatDown(lat);
+    const float latUp = floatUp(lat);
+    const float lonDown = floatDown(lon);
+    const float lonUp = floatUp(lon);
     const std::size_t count = size();
     std::size_t start = 0;
     for (; start + block <= count; start += block) {
-        bool any = false;
+        int any = 0;
         for (std::size_t k = 0; k < block; ++k) {
-            any |= holds(start + k, lat, lon);
+            any |= static_cast<int>(mayHold(start + k, latDown, latUp, lonDown, lonUp));
         }
-        if (any) {
-            break;
+        if (any == 0) {
+            continue;
+        }
+        for (std::size_t i = start; i < start + block; ++i) {
+            if (holds(i, lat, lon)) {
+                return i;
+            }
         }
     }
     for (std::size_t i = start; i < count; ++i) {

@@ -50,7 +50,10 @@ public:
 private:
     void addRecord(std::string_view nameLine, std::string_view boundsLine,
                    const NumberText& numbers);
+    void addBounds(const Bounds& bounds);
     bool holds(std::size_t index, double lat, double lon) const noexcept;
+    bool mayHold(std::size_t index, float latDown, float latUp, float lonDown,
+                 float lonUp) const noexcept;
 
     // One column per field, so that the lookup scans them without branching per record.
     std::vector<std::string> names_;
@@ -58,6 +61,12 @@ private:
     std::vector<double> south_;
     std::vector<double> east_;
     std::vector<double> west_;
+    // The same bounds widened to single precision: a scan of half the bytes, in twice the lanes,
+    // finds every record that may hold a point; only those are tested exactly.
+    std::vector<float> northUp_;
+    std::vector<float> southDown_;
+    std::vector<float> eastUp_;
+    std::vector<float> westDown_;
 };
 
 }  // namespace tl

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -209,14 +212,15 @@ TEST(CoverageListFind, FirstHitAtAnyPosition) {
     const std::vector<Case> cases{
         {1, {}, CoverageList::npos},
         {31, {30}, 30},
-        {32, {31}, 31},
-        {33, {32}, 32},
+        {63, {62}, 62},
+        {64, {63}, 63},
+        {65, {64}, 64},
         {64, {0, 63}, 0},
         {64, {33, 40}, 33},
-        {97, {96}, 96},
-        {97, {95, 96}, 95},
-        {100, {}, CoverageList::npos},
-        {200, {70, 5}, 5},
+        {129, {128}, 128},
+        {129, {127, 128}, 127},
+        {150, {}, CoverageList::npos},
+        {300, {140, 5}, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.records << " records, first hit " << c.expected);
@@ -228,6 +232,41 @@ TEST(CoverageListFind, FirstHitAtAnyPosition) {
         CoverageList list;
         ASSERT_FALSE(list.load(text, numbers).failure);
         EXPECT_EQ(list.find(10.5, 10.5), c.expected);
+    }
+}
+
+// The blocks are first scanned in single precision; a point on a bound that no float holds is still
+// inside, and one a double's step beyond it still outside.
+TEST(CoverageListFind, ExactOnBoundsThatNoFloatHolds) {
+    const NumberText numbers;
+    const std::vector<std::string> bounds{"0.7", "-0.7", "1e39", "-1e39"};
+    std::string text;
+    for (std::size_t i = 0; i < 100; ++i) {
+        text += record("r" + std::to_string(i),
+                       i == 70 ? bounds : std::vector<std::string>{"5.0", "4.0", "5.0", "4.0"});
+    }
+    CoverageList list;
+    ASSERT_FALSE(list.load(text, numbers).failure);
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double lat, lon;
+        std::size_t expected;
+    };
+    const std::vector<Case> cases{
+        {0.7, 0, 70},
+        {std::nextafter(0.7, inf), 0, CoverageList::npos},
+        {-0.7, 0, 70},
+        {std::nextafter(-0.7, -inf), 0, CoverageList::npos},
+        {0, 1e39, 70},
+        {0, std::nextafter(1e39, inf), CoverageList::npos},
+        {0, -1e39, 70},
+        {0, std::nextafter(-1e39, -inf), CoverageList::npos},
+        {0, inf, CoverageList::npos},
+        {std::nan(""), 0, CoverageList::npos},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.lat << ", " << c.lon);
+        EXPECT_EQ(list.find(c.lat, c.lon), c.expected);
     }
 }
 
