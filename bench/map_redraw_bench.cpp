@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/full_map.h"
 #include "map/map_painter.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/fake_window.h"
@@ -36,36 +37,18 @@ private:
     SurfaceScale scale_;
 };
 
-// A full map: 127 recorded areas of 512 vertices, the current area's 512 vertices, a full path
-// and the grid at its finest level, in the start view.
+// The full map drawn against a surface that only counts.
 void BM_RedrawMapAtCapacity(benchmark::State& state) {
     CountingSurface surface;
-    surface.setScale({8.425f, 47.585f, 0.25f, -0.25f});
-    AreaTable areas;
-    for (int a = 1; a <= AreaTable::maxAreas; ++a) {
-        for (int v = 1; v <= AreaTable::maxVertices; ++v) {
-            areas.setAreaPoint(a, v, 47.35 + a * 0.001 + v * 0.0001, 8.45 + v * 0.0002);
-        }
-        areas.setAreaVertexCount(a, AreaTable::maxVertices);
-    }
-    areas.areaCount = AreaTable::maxAreas;
-    areas.vertexCount = AreaTable::maxVertices;
-    PathRecord path;
-    for (int k = 1; k <= PathRecord::capacity; ++k) {
-        path.store(k, 47.35 + k * 0.000003, 8.45 + k * 0.000003);
-    }
-    path.pathCount = PathRecord::capacity;
-    GridSettings grid;
-    grid.gridLod = 15;
-    const bool fsConnected = true;
+    surface.setScale(bench::FullMap::view);
+    const bench::FullMap map;
     test::FakeWindow window;
-    for (const char* entry : {"mnuGrid", "mnuAllAreas", "mnuAreaNumbers", "mnuPlotPath"}) {
-        window.setChecked(entry, true);
-    }
+    bench::FullMap::switchEverythingOn(window);
     test::FakeEventPump pump;
     ErrorReporter errors(window);
     NumberText numbers;
-    MapPainter painter(surface, areas, path, grid, fsConnected, window, pump, errors, numbers);
+    MapPainter painter(surface, map.areas, map.path, map.grid, map.fsConnected, window, pump,
+                       errors, numbers);
 
     for (auto _ : state) {
         painter.redrawMap();

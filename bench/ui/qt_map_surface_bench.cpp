@@ -1,93 +1,148 @@
-// The map's picture at capacity (127 outlined areas of 512 vertices, the current area's 512 dots
-// and 65535 path points, drawn the way a full redraw draws them), its repaint, and the yield that
-// a redraw makes after every outline edge.
+// A full redraw of the map at capacity into the window's picture, beside the drawing floor: the
+// same primitives drawn into a picture of the same size and format with one painter call per
+// batch of equal pen. Also the repaint and the yield a redraw makes after every outline edge.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QPainter>
-#include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
+#include "bench/full_map.h"
+#include "map/map_painter.h"
+#include "tests/support/fake_event_pump.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/recording_surface.h"
 #include "ui/main_window.h"
+#include "ui/qt_convert.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_map_surface.h"
 
+namespace tl {
 namespace {
 
-struct Point {
-    float x;
-    float y;
+using Kind = test::RecordingSurface::Kind;
+
+// The window with its map in the start view and every drawing option on; a failure report counts
+// instead of opening a message box.
+struct QtMap {
+    QtMap() {
+        bench::FullMap::switchEverythingOn(window);
+        window.setMessagePresenter([this](std::string_view) { ++failures; });
+        window.surface().setScale(bench::FullMap::view);
+    }
+
+    MainWindow window;
+    int failures = 0;
 };
 
-constexpr tl::SurfaceScale view{8.4f, 47.6f, 0.25f, -0.25f};
-
-// Vertices of an area: a circle of 512 points somewhere in the view.
-std::vector<Point> area(int number) {
-    std::vector<Point> points;
-    const float cx = view.left + 0.02f + 0.21f * static_cast<float>(number % 12) / 11.0f;
-    const float cy = view.top - 0.02f - 0.21f * static_cast<float>(number / 12) / 10.0f;
-    for (int v = 0; v < 512; ++v) {
-        const double angle = 2 * M_PI * v / 512;
-        points.push_back({cx + 0.01f * static_cast<float>(std::cos(angle)),
-                          cy + 0.01f * static_cast<float>(std::sin(angle))});
-    }
-    return points;
-}
-
-void outline(tl::MapSurface& surface, const std::vector<Point>& points, tl::Colour colour) {
-    surface.setCurrentPoint(points[0].x, points[0].y);
-    surface.setPenWidth(3);
-    surface.point(points[0].x, points[0].y, colour);
-    for (std::size_t v = 1; v < points.size(); ++v) {
-        surface.setPenWidth(1);
-        surface.lineTo(points[v].x, points[v].y, colour);
-        surface.setPenWidth(3);
-        surface.point(points[v].x, points[v].y, colour);
-    }
-    surface.setPenWidth(1);
-    surface.lineTo(points[0].x, points[0].y, colour);
-    surface.setPenWidth(3);
-    surface.point(points[0].x, points[0].y, colour);
-}
-
-void fullRedraw(benchmark::State& state) {
-    tl::MainWindow window;
-    tl::QtMapSurface& surface = window.surface();
-    surface.setScale(view);
-    std::vector<std::vector<Point>> areas;
-    for (int a = 0; a < 128; ++a) {
-        areas.push_back(area(a));
-    }
-    std::vector<Point> path;
-    for (int k = 0; k < 65535; ++k) {
-        const double t = k / 65535.0;
-        path.push_back({view.left + 0.25f * static_cast<float>(t),
-                        view.top - 0.125f - 0.1f * static_cast<float>(std::sin(40 * t))});
-    }
+void redrawMapAtCapacity(benchmark::State& state) {
+    QtMap qt;
+    const bench::FullMap map;
+    QtEventPump pump;
+    ErrorReporter errors(qt.window);
+    const NumberText numbers;
+    MapPainter painter(qt.window.surface(), map.areas, map.path, map.grid, map.fsConnected,
+                       qt.window, pump, errors, numbers);
     for (auto _ : state) {
-        surface.clear();
-        for (int a = 0; a < 127; ++a) {
-            outline(surface, areas[a], tl::rgb(0, 0, 0));
-        }
-        surface.setPenWidth(1);
-        surface.setPenColour(tl::rgb(255, 0, 255));
-        for (const Point& p : path) {
-            surface.point(p.x, p.y);
-        }
-        surface.setPenWidth(3);
-        surface.setPenColour(tl::rgb(0, 0, 255));
-        for (const Point& p : areas[127]) {
-            surface.point(p.x, p.y);
-        }
-        benchmark::DoNotOptimize(surface.picture().constBits());
+        painter.redrawMap();
+        benchmark::DoNotOptimize(qt.window.surface().picture().constBits());
+    }
+    if (qt.failures != 0) {
+        state.SkipWithError("the redraw reported a failure");
     }
 }
-BENCHMARK(fullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(redrawMapAtCapacity)->Unit(benchmark::kMillisecond);
+
+// The primitives of one pen: lines, dots or texts of one colour and width.
+struct Batch {
+    QPen pen;
+    Kind kind;
+    std::vector<QLineF> lines;
+    std::vector<QPointF> points;
+    std::vector<std::pair<QPointF, QString>> texts;
+};
+
+// What the full redraw draws, in pixels of a picture of that size, grouped by kind and pen in the
+// order in which each group first appears.
+std::vector<Batch> primitivesOfTheFullRedraw(QSize pixels) {
+    const bench::FullMap map;
+    test::RecordingSurface recorder;
+    recorder.setScale(bench::FullMap::view);
+    test::FakeWindow window;
+    bench::FullMap::switchEverythingOn(window);
+    test::FakeEventPump pump;
+    ErrorReporter errors(window);
+    const NumberText numbers;
+    MapPainter(recorder, map.areas, map.path, map.grid, map.fsConnected, window, pump, errors,
+               numbers)
+        .redrawMap();
+
+    const SurfaceScale s = bench::FullMap::view;
+    const auto toPixels = [&](float x, float y) {
+        return QPointF((x - s.left) * pixels.width() / s.width,
+                       (y - s.top) * pixels.height() / s.height);
+    };
+    std::vector<Batch> batches;
+    std::map<std::tuple<Kind, Colour, int>, std::size_t> batchOf;
+    for (const test::RecordingSurface::Call& call : recorder.calls) {
+        const auto [at, added] =
+            batchOf.try_emplace({call.kind, call.colour, call.width}, batches.size());
+        if (added) {
+            QPen pen(toQColor(call.colour), call.width);
+            pen.setCapStyle(Qt::RoundCap);
+            batches.push_back({pen, call.kind, {}, {}, {}});
+        }
+        Batch& batch = batches[at->second];
+        const QPointF from = toPixels(call.x1, call.y1);
+        switch (call.kind) {
+            case Kind::Line:
+                batch.lines.emplace_back(from, toPixels(call.x2, call.y2));
+                break;
+            case Kind::Point:
+                batch.points.push_back(from);
+                break;
+            case Kind::Text:
+                batch.texts.emplace_back(from, toQString(call.text));
+                break;
+            case Kind::Clear:
+                break;
+        }
+    }
+    return batches;
+}
+
+void drawingFloor(benchmark::State& state) {
+    QtMap qt;
+    const QImage& picture = qt.window.surface().picture();
+    QImage image(picture.size(), picture.format());
+    const std::vector<Batch> batches = primitivesOfTheFullRedraw(image.size());
+    QFont font = qt.window.widget()->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        for (const Batch& batch : batches) {
+            painter.setPen(batch.pen);
+            painter.drawLines(batch.lines.data(), static_cast<int>(batch.lines.size()));
+            painter.drawPoints(batch.points.data(), static_cast<int>(batch.points.size()));
+            for (const auto& [at, text] : batch.texts) {
+                painter.drawText(at, text);
+            }
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(drawingFloor)->Unit(benchmark::kMillisecond);
 
 // One repaint of the map widget: the picture and the marker.
 void repaint(benchmark::State& state) {
-    tl::MainWindow window;
-    tl::QtMapSurface& surface = window.surface();
+    MainWindow window;
+    QtMapSurface& surface = window.surface();
     QImage target(surface.picture().size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&target);
@@ -98,8 +153,8 @@ BENCHMARK(repaint)->Unit(benchmark::kMicrosecond);
 
 // One yield to the window system with nothing waiting: a full redraw makes one per outline edge.
 void idleYield(benchmark::State& state) {
-    tl::MainWindow window;
-    tl::QtEventPump pump;
+    MainWindow window;
+    QtEventPump pump;
     for (auto _ : state) {
         pump.yield();
     }
@@ -107,6 +162,7 @@ void idleYield(benchmark::State& state) {
 BENCHMARK(idleYield)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace tl
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
