@@ -68,9 +68,38 @@ Decimal exactDecimal(double value) {
     return d;
 }
 
-// The decimal value of a finite, non-zero double to `significant` + 3 digits, correctly rounded:
-// enough to round it to `significant` digits half away from zero exactly as the exact expansion
-// would, unless the three extra digits read 500 and the exact value must decide.
+// Adds one in the place of the last digit, carrying through nines.
+void addOneInLastPlace(Decimal& d) {
+    while (!d.digits.empty() && d.digits.back() == '9') {
+        d.digits.pop_back();
+    }
+    if (d.digits.empty()) {
+        d.digits = "1";
+        ++d.point;
+    } else {
+        ++d.digits.back();
+    }
+}
+
+// A decimal from the first `count` digits of a scientific text such as "4.7458e+01".
+Decimal scientificDecimal(std::string_view text, std::size_t count, bool negative) {
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    for (std::size_t at = e + 2; at < text.size(); ++at) {
+        exponent = exponent * 10 + (text[at] - '0');
+    }
+    Decimal d;
+    d.negative = negative;
+    exponent = text[e + 1] == '-' ? -exponent : exponent;
+    d.point = exponent + 1;
+    d.digits += text[0];
+    d.digits.append(text.substr(2, count - 1));
+    return d;
+}
+
+// A finite, non-zero double rounded to `significant` digits half away from zero, from its
+// correctly rounded form of `significant` + 3 digits: that decides the rounding exactly as the
+// exact expansion would, unless the three extra digits read 500 and the exact value must decide.
 std::optional<Decimal> nearDecimal(double value, int significant) {
     std::array<char, 48> buffer{};
     const auto result =
@@ -78,19 +107,15 @@ std::optional<Decimal> nearDecimal(double value, int significant) {
                       std::chars_format::scientific, significant + 2);
     const std::string_view text(buffer.data(),
                                 static_cast<std::size_t>(result.ptr - buffer.data()));
-    const std::size_t e = text.find('e');
-    Decimal d;
-    d.negative = std::signbit(value);
-    d.digits.reserve(static_cast<std::size_t>(significant) + 3);
-    d.digits += text[0];
-    d.digits.append(text.substr(2, e - 2));
-    if (d.digits.compare(static_cast<std::size_t>(significant), 3, "500") == 0) {
+    // The digits are text[0] and text[2] onwards: digit k of them is text[k + 1] for k > 0.
+    const std::string_view extra = text.substr(static_cast<std::size_t>(significant) + 1, 3);
+    if (extra == "500") {
         return std::nullopt;
     }
-    int exponent = 0;
-    const std::string_view written = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
-    std::from_chars(written.data(), written.data() + written.size(), exponent);
-    d.point = exponent + 1;
+    Decimal d = scientificDecimal(text, static_cast<std::size_t>(significant), std::signbit(value));
+    if (extra[0] >= '5') {
+        addOneInLastPlace(d);
+    }
     dropTrailingZeros(d);
     return d;
 }
@@ -118,65 +143,91 @@ void roundToDigits(Decimal& d, int keep) {
     const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
     d.digits.resize(static_cast<std::size_t>(keep));
     if (up) {
-        while (!d.digits.empty() && d.digits.back() == '9') {
-            d.digits.pop_back();
-        }
-        if (d.digits.empty()) {
-            d.digits = "1";
-            ++d.point;
-        } else {
-            ++d.digits.back();
-        }
+        addOneInLastPlace(d);
     }
     dropTrailingZeros(d);
 }
 
-// Integer digits (at least minWhole, zero-padded), then the decimals (at least minDecimals),
-// with the mark before the decimals when there are any or when markAlways is set.
-std::string fixedText(const Decimal& d, int minWhole, int minDecimals, bool markAlways, char mark) {
+// Appends the integer digits (at least minWhole, zero-padded), then the decimals (at least
+// minDecimals), with the mark before the decimals when there are any or when markAlways is set.
+void appendFixed(std::string& text, const Decimal& d, int minWhole, int minDecimals,
+                 bool markAlways, char mark) {
     const auto count = static_cast<int>(d.digits.size());
-    std::string whole;
-    std::string decimals;
+    const std::string_view digits = d.digits;
+    const int whole = std::max(d.point, 0);
+    const int decimals =
+        d.point > 0 ? std::max(count - d.point, 0) : (count > 0 ? count - d.point : 0);
+    if (d.negative && count > 0) {
+        text += '-';
+    }
+    text.append(static_cast<std::size_t>(std::max(minWhole - whole, 0)), '0');
     if (d.point > 0) {
-        whole = d.digits.substr(0, static_cast<std::size_t>(std::min(d.point, count)));
-        whole.append(static_cast<std::size_t>(std::max(0, d.point - count)), '0');
-        if (d.point < count) {
-            decimals = d.digits.substr(static_cast<std::size_t>(d.point));
-        }
-    } else if (!d.digits.empty()) {
-        decimals.assign(static_cast<std::size_t>(-d.point), '0');
-        decimals += d.digits;
+        text.append(digits.substr(0, static_cast<std::size_t>(std::min(d.point, count))));
+        text.append(static_cast<std::size_t>(std::max(d.point - count, 0)), '0');
     }
-    if (static_cast<int>(whole.size()) < minWhole) {
-        whole.insert(0, static_cast<std::size_t>(minWhole) - whole.size(), '0');
+    if (!markAlways && decimals == 0 && minDecimals <= 0) {
+        return;
     }
-    if (static_cast<int>(decimals.size()) < minDecimals) {
-        decimals.append(static_cast<std::size_t>(minDecimals) - decimals.size(), '0');
+    text += mark;
+    if (d.point > 0) {
+        text.append(digits.substr(static_cast<std::size_t>(std::min(d.point, count))));
+    } else if (count > 0) {
+        text.append(static_cast<std::size_t>(-d.point), '0');
+        text.append(digits);
     }
-    std::string text = d.negative && !d.digits.empty() ? "-" : "";
-    text += whole;
-    if (markAlways || !decimals.empty()) {
-        text += mark;
-        text += decimals;
-    }
-    return text;
+    text.append(static_cast<std::size_t>(std::max(minDecimals - decimals, 0)), '0');
 }
 
-std::string defaultText(Decimal d, int significant, char mark) {
+// The default text of a double in the fixed range whose shortest round-trip form has at most 15
+// significant digits (as every text written with 15 digits reads back): that form is its rounding
+// to 15 digits, since the double lies within half a unit of its last binary place of it, far less
+// than half a step of 15 digits. False, with nothing appended, for any other value.
+bool appendShortFixed(std::string& text, double value, char mark) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) {
+        return false;
+    }
+    std::array<char, 48> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed);
+    const std::string_view fixed(buffer.data(),
+                                 static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::size_t first = fixed.find_first_of("123456789");
+    const std::size_t point = fixed.find('.');
+    const std::size_t places =
+        fixed.size() - first - (point != std::string_view::npos && point > first);
+    if (places > doubleDigits) {
+        return false;
+    }
+    const std::size_t start = text.size();
+    text.append(fixed);
+    if (point != std::string_view::npos) {
+        text[start + point] = mark;
+    }
+    return true;
+}
+
+void appendDefault(std::string& text, Decimal& d, int significant, char mark) {
     roundToDigits(d, significant);
     if (d.digits.empty()) {
-        return "0";
+        text += '0';
+        return;
     }
     if (d.point >= smallestFixedPoint && d.point <= significant) {
-        return fixedText(d, 1, 0, false, mark);
+        appendFixed(text, d, 1, 0, false, mark);
+        return;
     }
     const int exponent = d.point - 1;
     d.point = 1;
-    std::string text = fixedText(d, 1, 0, false, mark);
+    appendFixed(text, d, 1, 0, false, mark);
     text += exponent < 0 ? "E-" : "E+";
-    const std::string digits = std::to_string(std::abs(exponent));
-    text += digits.size() < 2 ? "0" + digits : digits;
-    return text;
+    if (std::abs(exponent) < 10) {
+        text += '0';
+    }
+    std::array<char, 8> digits{};
+    const auto written =
+        std::to_chars(digits.data(), digits.data() + digits.size(), std::abs(exponent));
+    text.append(digits.data(), written.ptr);
 }
 
 bool isDigit(char c) {
@@ -248,8 +299,13 @@ Scan scanNumber(std::string_view text, char mark) {
         }
     }
     const std::size_t sign = text[0] == '+' ? 1 : 0;
-    std::string plain(text.substr(sign, end - sign));
-    std::replace(plain.begin(), plain.end(), mark, '.');
+    std::string_view plain = text.substr(sign, end - sign);
+    std::string withPoint;
+    if (mark != '.') {
+        withPoint = plain;
+        std::replace(withPoint.begin(), withPoint.end(), mark, '.');
+        plain = withPoint;
+    }
     Scan scan{end, 0};
     const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), scan.value,
                                         std::chars_format::general);
@@ -273,20 +329,40 @@ std::size_t skipBlanks(std::string_view text, std::size_t at) {
 }  // namespace
 
 std::string NumberText::format(double value) const {
-    return defaultText(decimalFor(value, doubleDigits), doubleDigits, mark_);
+    std::string text;
+    appendFormat(text, value);
+    return text;
 }
 
 std::string NumberText::format(float value) const {
-    return defaultText(decimalFor(static_cast<double>(value), singleDigits), singleDigits, mark_);
+    Decimal d = decimalFor(static_cast<double>(value), singleDigits);
+    std::string text;
+    appendDefault(text, d, singleDigits, mark_);
+    return text;
 }
 
 std::string NumberText::item(double value) const {
-    std::string text = format(value);
-    if (text[0] != '-') {
-        text.insert(0, 1, ' ');
+    std::string text;
+    appendItem(text, value);
+    return text;
+}
+
+void NumberText::appendFormat(std::string& text, double value) const {
+    if (appendShortFixed(text, value, mark_)) {
+        return;
+    }
+    Decimal d = decimalFor(value, doubleDigits);
+    appendDefault(text, d, doubleDigits, mark_);
+}
+
+void NumberText::appendItem(std::string& text, double value) const {
+    const std::size_t start = text.size();
+    text += ' ';
+    appendFormat(text, value);
+    if (text[start + 1] == '-') {
+        text.erase(start, 1);
     }
     text += ' ';
-    return text;
 }
 
 std::string NumberText::pattern(double value, std::string_view pattern) const {
@@ -301,8 +377,10 @@ std::string NumberText::pattern(double value, std::string_view pattern) const {
     Decimal d = exactDecimal(value);
     const auto maxDecimals = static_cast<int>(decimals.size());
     roundToDigits(d, std::min(d.point + maxDecimals, doubleDigits));
-    return fixedText(d, static_cast<int>(std::count(whole.begin(), whole.end(), '0')),
-                     static_cast<int>(minDecimals), point < pattern.size(), mark_);
+    std::string text;
+    appendFixed(text, d, static_cast<int>(std::count(whole.begin(), whole.end(), '0')),
+                static_cast<int>(minDecimals), point < pattern.size(), mark_);
+    return text;
 }
 
 double NumberText::parse(std::string_view text) const {

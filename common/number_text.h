@@ -23,6 +23,10 @@ public:
     // space: 8.5 -> " 8.5 ", -0.125 -> "-0.125 ".
     std::string item(double value) const;
 
+    // The same texts appended to a text, for writers that build a whole file in one buffer.
+    void appendFormat(std::string& text, double value) const;
+    void appendItem(std::string& text, double value) const;
+
     // The format patterns used in the window and the files: "00.00", "0.0000", "0.000",
     // "0.0000000000000", "0.0####" and "###.0#############". Before the mark, each "0" is a digit
     // always shown and each "#" one shown only when needed; after it, "0" is a decimal always

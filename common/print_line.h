@@ -5,10 +5,13 @@
 
 namespace tl {
 
-// A printed line laid out in print zones 14 characters wide (columns 1, 15, 29, ...).
+// A printed line laid out in print zones 14 characters wide (columns 1, 15, 29, ...), written at
+// the end of a text: the line starts where the text ended when it was made.
 class PrintLine {
 public:
     static constexpr std::size_t zoneWidth = 14;
+
+    explicit PrintLine(std::string& text) : text_(text), start_(text.size()) {}
 
     // Appends text at the current column.
     void print(std::string_view text);
@@ -16,10 +19,9 @@ public:
     // at a zone's end, the next item goes one zone further on, so that items never touch.
     void nextZone();
 
-    const std::string& text() const { return text_; }
-
 private:
-    std::string text_;
+    std::string& text_;
+    std::size_t start_;
 };
 
 }  // namespace tl

@@ -1,5 +1,6 @@
 #include "common/text_file.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "common/failure.h"
@@ -233,10 +234,8 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-void write(const std::filesystem::path& path, const std::vector<std::string>& lines, Mode mode,
-           bool durable) {
+void write(const std::filesystem::path& path, std::string_view text, Mode mode, bool durable) {
     FileHandle file(path, mode);
-    const std::string text = joinLines(lines);
     if (!text.empty()) {
         file.write(text);
     }
@@ -250,6 +249,7 @@ void write(const std::filesystem::path& path, const std::vector<std::string>& li
 
 std::vector<std::string_view> TextFile::splitLineViews(std::string_view text) {
     std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -291,14 +291,47 @@ std::string TextFile::readAll(const std::filesystem::path& path) {
     return text;
 }
 
+void TextFile::forEachLine(const std::filesystem::path& path,
+                           const std::function<void(std::string_view)>& onLine) {
+    constexpr std::size_t blockSize = 64 * 1024;
+    FileHandle file(path, Mode::read);
+    std::vector<char> block(blockSize);
+    std::string begun;  // the start of a line that the next block goes on with
+    while (const std::size_t got = file.read(block.data(), block.size())) {
+        std::string_view rest(block.data(), got);
+        for (std::size_t end = rest.find('\n'); end != std::string_view::npos;
+             end = rest.find('\n')) {
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(end + 1);
+            if (!begun.empty()) {
+                begun.append(line);
+                line = begun;
+            }
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+            }
+            onLine(line);
+            begun.clear();
+        }
+        begun.append(rest);
+    }
+    if (!begun.empty()) {
+        onLine(begun);
+    }
+}
+
 void TextFile::appendLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                            bool durable) {
-    write(path, lines, Mode::append, durable);
+    write(path, joinLines(lines), Mode::append, durable);
 }
 
 void TextFile::writeLines(const std::filesystem::path& path,
                           const std::vector<std::string>& lines) {
-    write(path, lines, Mode::truncate, false);
+    write(path, joinLines(lines), Mode::truncate, false);
+}
+
+void TextFile::writeText(const std::filesystem::path& path, std::string_view text) {
+    write(path, text, Mode::truncate, false);
 }
 
 void TextFile::touch(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ public:
     // Reads a whole file and splits it into lines.
     static std::vector<std::string> readLines(const std::filesystem::path& path);
     static std::string readAll(const std::filesystem::path& path);
+    // Reads a file block by block and hands each line to onLine, as splitLines would split it; the
+    // view lasts until onLine returns. Holds only a block and one line in memory.
+    static void forEachLine(const std::filesystem::path& path,
+                            const std::function<void(std::string_view)>& onLine);
 
     // Appends lines (each followed by CR LF), creating the file when it is missing. With durable
     // set, the data is flushed to the disk before the call returns.
@@ -29,6 +34,9 @@ public:
     // Creates or empties the file and writes the lines.
     static void writeLines(const std::filesystem::path& path,
                            const std::vector<std::string>& lines);
+
+    // Creates or empties the file and writes the text as it is.
+    static void writeText(const std::filesystem::path& path, std::string_view text);
 
     // Creates the file empty when it is missing; leaves an existing file alone.
     static void touch(const std::filesystem::path& path);

@@ -42,9 +42,8 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     TextFile::remove(batchFile);
 
     reporter_.guard("cmdCreateBGL", [&] {
-        for (const std::string& line : TextFile::readLines(folder_.file("flatten.txt"))) {
-            readLine(line, outcome);
-        }
+        TextFile::forEachLine(folder_.file("flatten.txt"),
+                              [&](std::string_view line) { readLine(line, outcome); });
         if (!state_.buildAreaName.empty()) {
             writeArea(outcome);
         }

@@ -20,44 +20,42 @@ bool FlattenWriter::ProcessArea() {
             throw Failure(FailureCode::IndexOutOfRange,
                           "vertex index " + std::to_string(state_.buildVertexIndex));
         }
-        const std::vector<std::string> source = sourceLines();
+        const std::string source = sourceText();
         TextFile::appendLines(folder_.file("flatten.bat"), {BatchLine::compile(name)});
-        TextFile::writeLines(folder_.file(name + ".sca"), source);
+        TextFile::writeText(folder_.file(name + ".sca"), source);
     });
 }
 
-std::vector<std::string> FlattenWriter::sourceLines() const {
+std::string FlattenWriter::sourceText() const {
     const BuildState& s = state_;
-    std::vector<std::string> lines = {
-        "; SCASM file created by Terralevel.exe",
-        noticeLine,
-        "",
-        "Header ( 1 " + numbers_.format(s.buildNorth) + " " + numbers_.format(s.buildSouth) + " " +
-            numbers_.format(s.buildEast) + " " + numbers_.format(s.buildWest) + ")",
-        "LatRange ( " + numbers_.format(s.buildSouth) + " " + numbers_.format(s.buildNorth) + ")",
-        "Set ( areamx 64 )",
-        "Area16N",
-        "  Elevation ( " + numbers_.format(s.buildElevation),
-    };
-    lines.reserve(lines.size() + static_cast<std::size_t>(s.buildVertexIndex) + 1);
+    const std::string north = numbers_.format(s.buildNorth);
+    const std::string south = numbers_.format(s.buildSouth);
+    std::string text = "; SCASM file created by Terralevel.exe\r\n";
+    text.reserve(static_cast<std::size_t>(s.buildVertexIndex) * 48 + 256);
+    text += noticeLine;
+    text += "\r\n\r\nHeader ( 1 " + north + " " + south + " " + numbers_.format(s.buildEast) + " " +
+            numbers_.format(s.buildWest) + ")\r\n";
+    text += "LatRange ( " + south + " " + north + ")\r\n";
+    text += "Set ( areamx 64 )\r\nArea16N\r\n  Elevation ( " + numbers_.format(s.buildElevation) +
+            "\r\n";
     for (int slot = 0; slot < s.buildVertexIndex - 1; ++slot) {
-        lines.push_back(vertexLine(slot));
+        appendVertexLine(text, slot);
     }
-    lines.emplace_back("  )");
-    lines.emplace_back("END16");
-    return lines;
+    text += "  )\r\nEND16\r\n";
+    return text;
 }
 
-std::string FlattenWriter::vertexLine(int slot) const {
-    PrintLine line;
+void FlattenWriter::appendVertexLine(std::string& text, int slot) const {
+    const auto index = static_cast<std::size_t>(slot);
+    PrintLine line(text);
     line.print("    ");
-    line.print(numbers_.format(state_.buildLat[static_cast<std::size_t>(slot)]));
+    numbers_.appendFormat(text, state_.buildLat[index]);
     line.nextZone();
-    line.print(numbers_.item(state_.buildLon[static_cast<std::size_t>(slot)]));
+    numbers_.appendItem(text, state_.buildLon[index]);
     line.nextZone();
     line.print(";");
     line.print(std::to_string(slot + 1));
-    return line.text();
+    text += "\r\n";
 }
 
 }  // namespace tl

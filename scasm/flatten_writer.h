@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "common/number_text.h"
 #include "common/program_folder.h"
@@ -24,8 +23,8 @@ public:
     bool ProcessArea();
 
 private:
-    std::vector<std::string> sourceLines() const;
-    std::string vertexLine(int slot) const;
+    std::string sourceText() const;
+    void appendVertexLine(std::string& text, int slot) const;
 
     const BuildState& state_;
     const ProgramFolder& folder_;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -201,12 +203,17 @@ Rounded roundedHalfAway(double value, int significant) {
 TEST(NumberText, DefaultTextAgreesWithCorrectRoundingOnRandomValues) {
     std::mt19937_64 random(20240601);
     std::uniform_int_distribution<int> exponents(-20, 60);
+    std::uniform_int_distribution<int> digits(1, 15);
     const NumberText numbers;
     for (int i = 0; i < 5000; ++i) {
         const double anyBits = std::bit_cast<double>(random());
         const double mantissa = std::bit_cast<double>((random() >> 12) | 0x3FF0000000000000);
         const double ordinary = std::ldexp(i % 2 ? -mantissa : mantissa, exponents(random));
-        for (const double value : {anyBits, ordinary}) {
+        // As read back from a text of at most 15 digits, like every number of an area file.
+        std::array<char, 40> shortText{};
+        std::snprintf(shortText.data(), shortText.size(), "%.*e", digits(random) - 1, ordinary);
+        const double written = std::strtod(shortText.data(), nullptr);
+        for (const double value : {anyBits, ordinary, written}) {
             if (!std::isfinite(value) || value == 0) {
                 continue;
             }

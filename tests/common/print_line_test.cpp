@@ -9,13 +9,14 @@ namespace {
 
 // A vertex line of a flatten source: latitude, longitude item and ";k" in print zones.
 std::string vertexLine(const NumberText& numbers, double lat, double lon, int k) {
-    PrintLine line;
+    std::string text;
+    PrintLine line(text);
     line.print("    " + numbers.format(lat));
     line.nextZone();
     line.print(numbers.item(lon));
     line.nextZone();
     line.print(";" + std::to_string(k));
-    return line.text();
+    return text;
 }
 
 TEST(PrintLine, VertexLinesInPrintZones) {
@@ -35,12 +36,16 @@ TEST(PrintLine, ATextEndingAtAZoneEndGoesOneZoneFurther) {
         std::size_t nextColumn;  // 1-based column where the next item starts
     };
     const Case cases[] = {{0, 15}, {1, 15}, {13, 15}, {14, 29}, {15, 29}, {27, 29}, {28, 43}};
+    // Columns count from the start of the line, not of the text it is written into.
+    const std::string before = "an earlier line\r\n";
     for (const auto& c : cases) {
-        PrintLine line;
+        std::string text = before;
+        PrintLine line(text);
         line.print(std::string(c.length, 'x'));
         line.nextZone();
-        EXPECT_EQ(line.text().size() + 1, c.nextColumn) << "after " << c.length << " characters";
-        EXPECT_EQ(line.text().substr(c.length), std::string(c.nextColumn - 1 - c.length, ' '));
+        const std::string written = text.substr(before.size());
+        EXPECT_EQ(written.size() + 1, c.nextColumn) << "after " << c.length << " characters";
+        EXPECT_EQ(written.substr(c.length), std::string(c.nextColumn - 1 - c.length, ' '));
     }
 }
 

@@ -15,6 +15,12 @@ using test::bytesOf;
 using test::failureNumber;
 using test::writeBytes;
 
+Lines linesOf(const std::filesystem::path& path) {
+    Lines lines;
+    TextFile::forEachLine(path, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
 TEST(TextFile, SplitLinesOnCrLfAndBareLf) {
     struct Case {
         std::string text;
@@ -32,9 +38,32 @@ TEST(TextFile, SplitLinesOnCrLfAndBareLf) {
         {"a\r", {"a\r"}},
         {std::string("\xe9t\xe9\0x\r\n", 7), {std::string("\xe9t\xe9\0x", 5)}},
     };
+    test::TempFolder folder;
+    const auto path = folder.path() / "lines.txt";
     for (const auto& c : cases) {
         EXPECT_EQ(TextFile::splitLines(c.text), c.lines) << testing::PrintToString(c.text);
+        writeBytes(path, c.text);
+        EXPECT_EQ(linesOf(path), c.lines) << testing::PrintToString(c.text);
     }
+}
+
+// Lines that cross the blocks in which a file is read, a CR LF split between two blocks among
+// them, come out whole.
+TEST(TextFile, LinesAcrossReadBlocksComeOutWhole) {
+    std::string text;
+    for (std::size_t length = 0; text.size() < 300 * 1024; length = (length * 7 + 13) % 9000) {
+        text += std::string(length, static_cast<char>('a' + length % 26));
+        text += length % 3 == 0 ? "\n" : "\r\n";
+    }
+    for (const std::size_t blockEnd : {64 * 1024, 128 * 1024}) {
+        text[blockEnd - 1] = '\r';
+        text[blockEnd] = '\n';
+    }
+    text += "last";
+    test::TempFolder folder;
+    const auto path = folder.path() / "long.txt";
+    writeBytes(path, text);
+    EXPECT_EQ(linesOf(path), TextFile::splitLines(text));
 }
 
 TEST(TextFile, AppendWritesCrLfLinesAndReadsBackByteForByte) {
