@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -178,31 +179,61 @@ void appendFixed(std::string& text, const Decimal& d, int minWhole, int minDecim
     text.append(static_cast<std::size_t>(std::max(minDecimals - decimals, 0)), '0');
 }
 
-// The default text of a double in the fixed range whose shortest round-trip form has at most 15
-// significant digits (as every text written with 15 digits reads back): that form is its rounding
-// to 15 digits, since the double lies within half a unit of its last binary place of it, far less
-// than half a step of 15 digits. False, with nothing appended, for any other value.
+// Powers of ten up to the largest that a double holds exactly.
+constexpr std::array<double, 23> exactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// An integer below 2^53 over an exact power of ten: both are exact doubles, so the division rounds
+// once, to the double nearest the decimal, as a full reading of its text would.
+double exactQuotient(std::uint64_t whole, std::size_t decimals) {
+    return static_cast<double>(whole) / exactPowersOfTen[decimals];
+}
+
+// The default text of a double in the fixed range that a decimal of at most 15 significant digits
+// reads back as (every number written with 15 digits does): that decimal is its rounding to 15
+// digits, since the double lies within half a unit of its last binary place of it, far less than
+// half a step of 15 digits. The decimal is found by scaling and proven by reading it back. False,
+// with nothing appended, for any other value.
 bool appendShortFixed(std::string& text, double value, char mark) {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-4 && magnitude < 1e15)) {
         return false;
     }
-    std::array<char, 48> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed);
-    const std::string_view fixed(buffer.data(),
-                                 static_cast<std::size_t>(result.ptr - buffer.data()));
-    const std::size_t first = fixed.find_first_of("123456789");
-    const std::size_t point = fixed.find('.');
-    const std::size_t places =
-        fixed.size() - first - (point != std::string_view::npos && point > first);
-    if (places > doubleDigits) {
+    // Decimals for 15 significant digits; an estimate is enough, as the check below decides.
+    std::size_t decimals = 18;
+    while (decimals > 0 && magnitude * exactPowersOfTen[decimals] >= 1e15) {
+        --decimals;
+    }
+    const double scaled = std::nearbyint(magnitude * exactPowersOfTen[decimals]);
+    if (!(scaled >= 1 && scaled < 1e15)) {
         return false;
     }
-    const std::size_t start = text.size();
-    text.append(fixed);
-    if (point != std::string_view::npos) {
-        text[start + point] = mark;
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    if (exactQuotient(whole, decimals) != magnitude) {
+        return false;
+    }
+    std::array<char, 24> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
+    const std::string_view digits(buffer.data(),
+                                  static_cast<std::size_t>(written.ptr - buffer.data()));
+    const std::size_t wholeDigits = digits.size() > decimals ? digits.size() - decimals : 0;
+    std::string_view fraction = digits.substr(wholeDigits);
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.remove_suffix(1);
+    }
+    if (value < 0) {
+        text += '-';
+    }
+    if (wholeDigits == 0) {
+        text += '0';
+    } else {
+        text.append(digits.substr(0, wholeDigits));
+    }
+    if (!fraction.empty()) {
+        text += mark;
+        text.append(decimals - (digits.size() - wholeDigits), '0');
+        text.append(fraction);
     }
     return true;
 }
@@ -270,6 +301,28 @@ long long leadingExponent(std::string_view plain) {
     return exponent + (negative ? -written : written);
 }
 
+// Digits with at most one mark among them, of at most 15 significant digits and 22 decimals, read
+// as a whole number over a power of ten; nothing for any other.
+std::optional<double> shortDecimalValue(std::string_view digits, char mark) {
+    std::uint64_t whole = 0;
+    std::size_t significant = 0;
+    std::size_t decimals = 0;
+    bool afterMark = false;
+    for (const char c : digits) {
+        if (c == mark) {
+            afterMark = true;
+            continue;
+        }
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        significant += whole != 0 ? 1 : 0;
+        decimals += afterMark ? 1 : 0;
+    }
+    if (significant > doubleDigits || decimals >= exactPowersOfTen.size()) {
+        return std::nullopt;
+    }
+    return exactQuotient(whole, decimals);
+}
+
 Scan scanNumber(std::string_view text, char mark) {
     std::size_t at = 0;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
@@ -288,6 +341,7 @@ Scan scanNumber(std::string_view text, char mark) {
     if (!digits) {
         return {};
     }
+    const std::size_t digitsEnd = end;
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t exponent = end + 1;
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
@@ -296,6 +350,11 @@ Scan scanNumber(std::string_view text, char mark) {
         const std::size_t exponentEnd = skipDigits(text, exponent);
         if (exponentEnd > exponent) {
             end = exponentEnd;
+        }
+    }
+    if (end == digitsEnd) {
+        if (const auto value = shortDecimalValue(text.substr(at, end - at), mark)) {
+            return {end, text[0] == '-' ? -*value : *value};
         }
     }
     const std::size_t sign = text[0] == '+' ? 1 : 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -290,6 +291,32 @@ TEST(NumberText, ParseRoundTripsTheDefaultText) {
     const NumberText comma(',');
     for (const double value : {47.123456789012, -122.375, 5e-5, 1e15, 0.1}) {
         EXPECT_EQ(comma.parse(comma.format(value)), value);
+    }
+}
+
+// Texts of every length up to 25 digits, the mark anywhere or nowhere, signs and leading zeros,
+// read as the C library reads them.
+TEST(NumberText, ParseAgreesWithCorrectRoundingOnRandomTexts) {
+    std::mt19937_64 random(20261212);
+    std::uniform_int_distribution<int> lengths(1, 25);
+    std::uniform_int_distribution<int> digit(0, 9);
+    const NumberText comma(',');
+    for (int i = 0; i < 20000; ++i) {
+        const int length = lengths(random);
+        std::string text = i % 3 == 0 ? "-" : i % 3 == 1 ? "+" : "";
+        const std::size_t first = text.size();
+        for (int k = 0; k < length; ++k) {
+            text += static_cast<char>('0' + (k < i % 4 ? 0 : digit(random)));
+        }
+        const int markAt = static_cast<int>(random() % static_cast<unsigned>(length + 2));
+        if (markAt <= length) {
+            text.insert(first + static_cast<std::size_t>(markAt), ".");
+        }
+        std::string withComma = text;
+        std::replace(withComma.begin(), withComma.end(), '.', ',');
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(comma.parse(withComma)),
+                  std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)))
+            << withComma;
     }
 }
 
