@@ -121,6 +121,50 @@ std::optional<Decimal> nearDecimal(double value, int significant) {
     return d;
 }
 
+// Powers of ten up to the largest that a double holds exactly.
+constexpr std::array<double, 23> exactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// An integer below 2^53 over an exact power of ten: both are exact doubles, so the division rounds
+// once, to the double nearest the decimal, as a full reading of its text would.
+double exactQuotient(std::uint64_t whole, std::size_t decimals) {
+    return static_cast<double>(whole) / exactPowersOfTen[decimals];
+}
+
+// The decimal of at most 15 significant digits, in the range of the fixed form of the default
+// text, that a double reads back from, when there is one (every number written with 15 digits is
+// one): that decimal is its rounding to 15 digits, since the double lies within half a unit of its
+// last binary place of it, far less than half a step of 15 digits. The decimal is found by scaling
+// and proven by reading it back.
+std::optional<Decimal> quotientDecimal(double value) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) {
+        return std::nullopt;
+    }
+    // Decimals for 15 significant digits; an estimate is enough, as the check below decides.
+    std::size_t decimals = 18;
+    while (decimals > 0 && magnitude * exactPowersOfTen[decimals] >= 1e15) {
+        --decimals;
+    }
+    const double scaled = std::nearbyint(magnitude * exactPowersOfTen[decimals]);
+    if (!(scaled >= 1 && scaled < 1e15)) {
+        return std::nullopt;
+    }
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    if (exactQuotient(whole, decimals) != magnitude) {
+        return std::nullopt;
+    }
+    std::array<char, 24> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
+    Decimal d;
+    d.negative = value < 0;
+    d.digits.assign(buffer.data(), written.ptr);
+    d.point = static_cast<int>(d.digits.size()) - static_cast<int>(decimals);
+    dropTrailingZeros(d);
+    return d;
+}
+
 // The decimal value of a double for rounding to `significant` digits: the short form when it
 // decides the rounding, else the exact expansion.
 Decimal decimalFor(double value, int significant) {
@@ -177,65 +221,6 @@ void appendFixed(std::string& text, const Decimal& d, int minWhole, int minDecim
         text.append(digits);
     }
     text.append(static_cast<std::size_t>(std::max(minDecimals - decimals, 0)), '0');
-}
-
-// Powers of ten up to the largest that a double holds exactly.
-constexpr std::array<double, 23> exactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// An integer below 2^53 over an exact power of ten: both are exact doubles, so the division rounds
-// once, to the double nearest the decimal, as a full reading of its text would.
-double exactQuotient(std::uint64_t whole, std::size_t decimals) {
-    return static_cast<double>(whole) / exactPowersOfTen[decimals];
-}
-
-// The default text of a double in the fixed range that a decimal of at most 15 significant digits
-// reads back as (every number written with 15 digits does): that decimal is its rounding to 15
-// digits, since the double lies within half a unit of its last binary place of it, far less than
-// half a step of 15 digits. The decimal is found by scaling and proven by reading it back. False,
-// with nothing appended, for any other value.
-bool appendShortFixed(std::string& text, double value, char mark) {
-    const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-4 && magnitude < 1e15)) {
-        return false;
-    }
-    // Decimals for 15 significant digits; an estimate is enough, as the check below decides.
-    std::size_t decimals = 18;
-    while (decimals > 0 && magnitude * exactPowersOfTen[decimals] >= 1e15) {
-        --decimals;
-    }
-    const double scaled = std::nearbyint(magnitude * exactPowersOfTen[decimals]);
-    if (!(scaled >= 1 && scaled < 1e15)) {
-        return false;
-    }
-    const auto whole = static_cast<std::uint64_t>(scaled);
-    if (exactQuotient(whole, decimals) != magnitude) {
-        return false;
-    }
-    std::array<char, 24> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
-    const std::string_view digits(buffer.data(),
-                                  static_cast<std::size_t>(written.ptr - buffer.data()));
-    const std::size_t wholeDigits = digits.size() > decimals ? digits.size() - decimals : 0;
-    std::string_view fraction = digits.substr(wholeDigits);
-    while (!fraction.empty() && fraction.back() == '0') {
-        fraction.remove_suffix(1);
-    }
-    if (value < 0) {
-        text += '-';
-    }
-    if (wholeDigits == 0) {
-        text += '0';
-    } else {
-        text.append(digits.substr(0, wholeDigits));
-    }
-    if (!fraction.empty()) {
-        text += mark;
-        text.append(decimals - (digits.size() - wholeDigits), '0');
-        text.append(fraction);
-    }
-    return true;
 }
 
 void appendDefault(std::string& text, Decimal& d, int significant, char mark) {
@@ -407,7 +392,9 @@ std::string NumberText::item(double value) const {
 }
 
 void NumberText::appendFormat(std::string& text, double value) const {
-    if (appendShortFixed(text, value, mark_)) {
+    // Every number read from a text of up to 15 digits, as are those of an area file.
+    if (const auto d = quotientDecimal(value)) {
+        appendFixed(text, *d, 1, 0, false, mark_);
         return;
     }
     Decimal d = decimalFor(value, doubleDigits);
