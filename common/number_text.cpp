@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -132,13 +134,18 @@ double exactQuotient(std::uint64_t whole, std::size_t decimals) {
     return static_cast<double>(whole) / exactPowersOfTen[decimals];
 }
 
+// A decimal of at most 15 significant digits: a whole number over a power of ten.
+struct Quotient {
+    std::uint64_t whole = 0;
+    std::size_t decimals = 0;
+};
+
 // The decimal of at most 15 significant digits, in the range of the fixed form of the default
 // text, that a double reads back from, when there is one (every number written with 15 digits is
 // one): that decimal is its rounding to 15 digits, since the double lies within half a unit of its
 // last binary place of it, far less than half a step of 15 digits. The decimal is found by scaling
 // and proven by reading it back.
-std::optional<Decimal> quotientDecimal(double value) {
-    const double magnitude = std::fabs(value);
+std::optional<Quotient> quotientOf(double magnitude) {
     if (!(magnitude >= 1e-4 && magnitude < 1e15)) {
         return std::nullopt;
     }
@@ -155,14 +162,33 @@ std::optional<Decimal> quotientDecimal(double value) {
     if (exactQuotient(whole, decimals) != magnitude) {
         return std::nullopt;
     }
+    return Quotient{whole, decimals};
+}
+
+// The fixed form of a quotient of at least 1 over 10^decimals: the whole digits or "0", then
+// the decimals without trailing zeros.
+void appendQuotient(std::string& text, Quotient q, bool negative, char mark) {
     std::array<char, 24> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
-    Decimal d;
-    d.negative = value < 0;
-    d.digits.assign(buffer.data(), written.ptr);
-    d.point = static_cast<int>(d.digits.size()) - static_cast<int>(decimals);
-    dropTrailingZeros(d);
-    return d;
+    std::size_t count = static_cast<std::size_t>(
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), q.whole).ptr - buffer.data());
+    while (q.decimals > 0 && buffer[count - 1] == '0') {
+        --count;
+        --q.decimals;
+    }
+    const std::string_view digits(buffer.data(), count);
+    if (negative) {
+        text += '-';
+    }
+    if (count > q.decimals) {
+        text.append(digits.substr(0, count - q.decimals));
+    } else {
+        text += '0';
+    }
+    if (q.decimals > 0) {
+        text += mark;
+        text.append(q.decimals - std::min(count, q.decimals), '0');
+        text.append(digits.substr(count - std::min(count, q.decimals)));
+    }
 }
 
 // The decimal value of a double for rounding to `significant` digits: the short form when it
@@ -253,11 +279,75 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Digits are read eight at a time as one word, the first character in the lowest byte.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t eightZeros = 0x3030303030303030;
+
+std::uint64_t eightCharacters(const char* text) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text, sizeof word);
+    return word;
+}
+
+// The bytes of the word that are not digits, each flagged in its own byte: a byte is a digit when
+// it differs from '0' only in its low half, and that half is below ten (adding 6 leaves bit 4
+// clear).
+std::uint64_t nonDigitBytes(std::uint64_t word) {
+    const std::uint64_t offset = word ^ eightZeros;
+    return (offset & 0xF0F0F0F0F0F0F0F0) |
+           (((offset & 0x0F0F0F0F0F0F0F0F) + 0x0606060606060606) & 0x1010101010101010);
+}
+
 std::size_t skipDigits(std::string_view text, std::size_t at) {
+    for (; at + 8 <= text.size(); at += 8) {
+        if (const std::uint64_t other = nonDigitBytes(eightCharacters(text.data() + at))) {
+            return at + static_cast<std::size_t>(std::countr_zero(other) / 8);
+        }
+    }
+    if (at < text.size() && text.size() >= 8) {
+        // The last eight characters, the ones before `at` shifted out.
+        const std::size_t rest = text.size() - at;
+        const std::uint64_t other =
+            nonDigitBytes(eightCharacters(text.data() + text.size() - 8)) >> (8 * (8 - rest));
+        return other != 0 ? at + static_cast<std::size_t>(std::countr_zero(other) / 8)
+                          : text.size();
+    }
     while (at < text.size() && isDigit(text[at])) {
         ++at;
     }
     return at;
+}
+
+// The value of eight digits, each byte of the word holding one (0 to 9): pairs, then fours, then
+// all eight, by multiply and shift.
+std::uint64_t eightDigitsValue(std::uint64_t word) {
+    word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FF;
+    word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFF;
+    return (word * 10000 + (word >> 32)) & 0xFFFFFFFF;
+}
+
+constexpr std::array<std::uint64_t, 8> wholePowersOfTen = {1,     10,     100,     1000,
+                                                           10000, 100000, 1000000, 10000000};
+
+// `value` followed by the digits, modulo 2^64.
+std::uint64_t appendDigitsValue(std::uint64_t value, std::string_view digits) {
+    std::size_t at = 0;
+    for (; at + 8 <= digits.size(); at += 8) {
+        value =
+            value * 100000000 + eightDigitsValue(eightCharacters(digits.data() + at) - eightZeros);
+    }
+    const std::size_t rest = digits.size() - at;
+    if (rest > 0 && at > 0) {
+        // The last eight digits, the ones already taken cleared to leading zeros.
+        const std::uint64_t word =
+            (eightCharacters(digits.data() + digits.size() - 8) - eightZeros) &
+            (~std::uint64_t{0} << (8 * (8 - rest)));
+        return value * wholePowersOfTen[rest] + eightDigitsValue(word);
+    }
+    for (; at < digits.size(); ++at) {
+        value = value * 10 + static_cast<std::uint64_t>(digits[at] - '0');
+    }
+    return value;
 }
 
 // A number read from the start of a text: how many characters it takes (0 when the text does not
@@ -286,26 +376,19 @@ long long leadingExponent(std::string_view plain) {
     return exponent + (negative ? -written : written);
 }
 
-// Digits with at most one mark among them, of at most 15 significant digits and 22 decimals, read
-// as a whole number over a power of ten; nothing for any other.
-std::optional<double> shortDecimalValue(std::string_view digits, char mark) {
-    std::uint64_t whole = 0;
-    std::size_t significant = 0;
-    std::size_t decimals = 0;
-    bool afterMark = false;
-    for (const char c : digits) {
-        if (c == mark) {
-            afterMark = true;
-            continue;
-        }
-        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-        significant += whole != 0 ? 1 : 0;
-        decimals += afterMark ? 1 : 0;
-    }
-    if (significant > doubleDigits || decimals >= exactPowersOfTen.size()) {
+// A number of at most 15 significant digits and 22 decimals, read as a whole number over a power of
+// ten; nothing for any other. Up to 19 digits fit in 64 bits, so the whole number tells how many
+// of them are significant.
+std::optional<double> shortDecimalValue(std::string_view whole, std::string_view decimals) {
+    constexpr std::uint64_t fifteenDigitsEnd = 1000000000000000;
+    if (whole.size() + decimals.size() > 19 || decimals.size() >= exactPowersOfTen.size()) {
         return std::nullopt;
     }
-    return exactQuotient(whole, decimals);
+    const std::uint64_t value = appendDigitsValue(appendDigitsValue(0, whole), decimals);
+    if (value >= fifteenDigitsEnd) {
+        return std::nullopt;
+    }
+    return exactQuotient(value, decimals.size());
 }
 
 Scan scanNumber(std::string_view text, char mark) {
@@ -316,10 +399,12 @@ Scan scanNumber(std::string_view text, char mark) {
     const std::size_t wholeEnd = skipDigits(text, at);
     std::size_t end = wholeEnd;
     bool digits = wholeEnd > at;
+    std::string_view decimals;
     if (end < text.size() && text[end] == mark) {
         const std::size_t decimalsEnd = skipDigits(text, end + 1);
         if (digits || decimalsEnd > end + 1) {
             digits = true;
+            decimals = text.substr(end + 1, decimalsEnd - end - 1);
             end = decimalsEnd;
         }
     }
@@ -338,7 +423,7 @@ Scan scanNumber(std::string_view text, char mark) {
         }
     }
     if (end == digitsEnd) {
-        if (const auto value = shortDecimalValue(text.substr(at, end - at), mark)) {
+        if (const auto value = shortDecimalValue(text.substr(at, wholeEnd - at), decimals)) {
             return {end, text[0] == '-' ? -*value : *value};
         }
     }
@@ -393,8 +478,8 @@ std::string NumberText::item(double value) const {
 
 void NumberText::appendFormat(std::string& text, double value) const {
     // Every number read from a text of up to 15 digits, as are those of an area file.
-    if (const auto d = quotientDecimal(value)) {
-        appendFixed(text, *d, 1, 0, false, mark_);
+    if (const auto quotient = quotientOf(std::fabs(value))) {
+        appendQuotient(text, *quotient, value < 0, mark_);
         return;
     }
     Decimal d = decimalFor(value, doubleDigits);

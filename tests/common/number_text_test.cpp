@@ -336,6 +336,24 @@ TEST(NumberText, ParseRefusesWhatIsNotANumber) {
     EXPECT_EQ(test::failureNumber([&] { comma.parse("1.5"); }), 13);
 }
 
+// Digits are taken eight at a time: the characters beside the digits in the character table, and
+// bytes whose high half is 3 or that carry on adding, end the digits at whatever place they stand.
+TEST(NumberText, DigitsEndAtTheFirstOtherCharacterInAnyPlace) {
+    const NumberText numbers;
+    const std::string digits = "1234567890123456789";
+    for (const char other : {'/', ':', '?', '*', '\xFA', '\xFF', '\x06'}) {
+        for (std::size_t place = 1; place < digits.size(); ++place) {
+            std::string text = digits;
+            text[place] = other;
+            const double before = std::strtod(digits.substr(0, place).c_str(), nullptr);
+            EXPECT_EQ(numbers.leadingNumber(text), before) << place << " " << int(other);
+            EXPECT_EQ(test::failureNumber([&] { numbers.parse(text); }), 13) << place;
+            text.insert(place, ".5");
+            EXPECT_EQ(numbers.leadingNumber(text), before + 0.5) << place << " " << int(other);
+        }
+    }
+}
+
 TEST(NumberText, ParseOverflowsBeyondTheRangeOfADouble) {
     const NumberText numbers;
     for (const char* text : {"1e400", "-1.8E+308", "1000e306"}) {
