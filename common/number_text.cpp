@@ -20,6 +20,17 @@ constexpr int singleDigits = 7;
 // Magnitudes below 0.0001 (0.1 x 10^-3) take the exponent form.
 constexpr int smallestFixedPoint = -3;
 
+// Digits are read and written eight at a time as one word, the first character in the lowest
+// byte.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t eightZeros = 0x3030303030303030;
+
+std::uint64_t eightCharacters(const char* text) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text, sizeof word);
+    return word;
+}
+
 // A decimal number: sign, then 0.d1d2d3... x 10^point. Zero has no digits; the digits never
 // start or end with a zero.
 struct Decimal {
@@ -167,15 +178,34 @@ std::optional<Quotient> quotientOf(double magnitude) {
 
 // The fixed form of a quotient of at least 1 over 10^decimals: the whole digits or "0", then
 // the decimals without trailing zeros.
+// The eight digits of a number below 10^8, leading zeros included, as characters: split in
+// fours, then pairs, then digits, each step dividing every lane at once by a multiply and shift
+// that is exact in its range.
+std::uint64_t eightDigitCharacters(std::uint32_t number) {
+    const std::uint64_t fours = number / 10000 | std::uint64_t{number % 10000} << 32;
+    const std::uint64_t hundreds = ((fours * 5243) >> 19) & 0x0000007F0000007F;
+    const std::uint64_t pairs = hundreds | (fours - hundreds * 100) << 16;
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
+    return (tens | (pairs - tens * 10) << 8) + eightZeros;
+}
+
 void appendQuotient(std::string& text, Quotient q, bool negative, char mark) {
-    std::array<char, 24> buffer{};
-    std::size_t count = static_cast<std::size_t>(
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), q.whole).ptr - buffer.data());
-    while (q.decimals > 0 && buffer[count - 1] == '0') {
+    // Sixteen digits hold the whole number, which is below 10^15 and at least 1.
+    std::array<char, 16> buffer{};
+    const std::uint64_t high =
+        eightDigitCharacters(static_cast<std::uint32_t>(q.whole / 100000000));
+    const std::uint64_t low = eightDigitCharacters(static_cast<std::uint32_t>(q.whole % 100000000));
+    std::memcpy(buffer.data(), &high, sizeof high);
+    std::memcpy(buffer.data() + 8, &low, sizeof low);
+    const std::size_t first =
+        static_cast<std::size_t>(high != eightZeros ? std::countr_zero(high ^ eightZeros) / 8
+                                                    : 8 + std::countr_zero(low ^ eightZeros) / 8);
+    std::size_t count = buffer.size() - first;
+    while (q.decimals > 0 && buffer[first + count - 1] == '0') {
         --count;
         --q.decimals;
     }
-    const std::string_view digits(buffer.data(), count);
+    const std::string_view digits(buffer.data() + first, count);
     if (negative) {
         text += '-';
     }
@@ -277,16 +307,6 @@ bool isDigit(char c) {
 }
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-// Digits are read eight at a time as one word, the first character in the lowest byte.
-static_assert(std::endian::native == std::endian::little);
-constexpr std::uint64_t eightZeros = 0x3030303030303030;
-
-std::uint64_t eightCharacters(const char* text) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text, sizeof word);
-    return word;
 }
 
 // The bytes of the word that are not digits, each flagged in its own byte: a byte is a digit when
