@@ -10,26 +10,21 @@
 #include <limits>
 #include <optional>
 
+#include "common/digit_word.h"
 #include "common/failure.h"
 
 namespace tl {
 namespace {
 
 constexpr int doubleDigits = 15;
+constexpr std::uint64_t fifteenDigitsEnd = 1000000000000000;
 constexpr int singleDigits = 7;
 // Magnitudes below 0.0001 (0.1 x 10^-3) take the exponent form.
 constexpr int smallestFixedPoint = -3;
 
-// Digits are read and written eight at a time as one word, the first character in the lowest
-// byte.
-static_assert(std::endian::native == std::endian::little);
-constexpr std::uint64_t eightZeros = 0x3030303030303030;
-
-std::uint64_t eightCharacters(const char* text) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text, sizeof word);
-    return word;
-}
+// Whole powers of ten for the digits of one word.
+constexpr std::array<std::uint64_t, 9> wordPowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // A decimal number: sign, then 0.d1d2d3... x 10^point. Zero has no digits; the digits never
 // start or end with a zero.
@@ -160,65 +155,65 @@ std::optional<Quotient> quotientOf(double magnitude) {
     if (!(magnitude >= 1e-4 && magnitude < 1e15)) {
         return std::nullopt;
     }
-    // Decimals for 15 significant digits; an estimate is enough, as the check below decides.
-    std::size_t decimals = 18;
-    while (decimals > 0 && magnitude * exactPowersOfTen[decimals] >= 1e15) {
+    // Decimals for 15 significant digits: 14 less the decimal exponent, which is the binary
+    // exponent times log10(2) rounded down, or one more. An estimate is enough, as the check below
+    // decides.
+    const int binaryExponent =
+        static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+    std::size_t decimals =
+        static_cast<std::size_t>(std::min(14 - (binaryExponent * 1233 >> 12), 18));
+    if (decimals > 0 && magnitude * exactPowersOfTen[decimals] >= 1e15) {
         --decimals;
     }
-    const double scaled = std::nearbyint(magnitude * exactPowersOfTen[decimals]);
-    if (!(scaled >= 1 && scaled < 1e15)) {
+    const auto whole = static_cast<std::uint64_t>(magnitude * exactPowersOfTen[decimals] + 0.5);
+    if (whole < 1 || whole >= fifteenDigitsEnd) {
         return std::nullopt;
     }
-    const auto whole = static_cast<std::uint64_t>(scaled);
     if (exactQuotient(whole, decimals) != magnitude) {
         return std::nullopt;
     }
     return Quotient{whole, decimals};
 }
 
-// The fixed form of a quotient of at least 1 over 10^decimals: the whole digits or "0", then
-// the decimals without trailing zeros.
-// The eight digits of a number below 10^8, leading zeros included, as characters: split in
-// fours, then pairs, then digits, each step dividing every lane at once by a multiply and shift
-// that is exact in its range.
-std::uint64_t eightDigitCharacters(std::uint32_t number) {
-    const std::uint64_t fours = number / 10000 | std::uint64_t{number % 10000} << 32;
-    const std::uint64_t hundreds = ((fours * 5243) >> 19) & 0x0000007F0000007F;
-    const std::uint64_t pairs = hundreds | (fours - hundreds * 100) << 16;
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
-    return (tens | (pairs - tens * 10) << 8) + eightZeros;
-}
-
+// The fixed form of a quotient of at least 1 over 10^decimals: the sign, the whole digits or "0",
+// then the mark and the decimals without trailing zeros. Laid out in place with copies of fixed
+// size, which may write past what they keep, and appended at once.
 void appendQuotient(std::string& text, Quotient q, bool negative, char mark) {
-    // Sixteen digits hold the whole number, which is below 10^15 and at least 1.
-    std::array<char, 16> buffer{};
+    // Sixteen digits hold the whole number, which is below 10^15 and at least 1; the rest of the
+    // buffer is room for the fixed-size copies.
+    std::array<char, 32> digits{};
     const std::uint64_t high =
-        eightDigitCharacters(static_cast<std::uint32_t>(q.whole / 100000000));
-    const std::uint64_t low = eightDigitCharacters(static_cast<std::uint32_t>(q.whole % 100000000));
-    std::memcpy(buffer.data(), &high, sizeof high);
-    std::memcpy(buffer.data() + 8, &low, sizeof low);
-    const std::size_t first =
-        static_cast<std::size_t>(high != eightZeros ? std::countr_zero(high ^ eightZeros) / 8
-                                                    : 8 + std::countr_zero(low ^ eightZeros) / 8);
-    std::size_t count = buffer.size() - first;
-    while (q.decimals > 0 && buffer[first + count - 1] == '0') {
-        --count;
+        DigitWord::characters(static_cast<std::uint32_t>(q.whole / 100000000));
+    const std::uint64_t low =
+        DigitWord::characters(static_cast<std::uint32_t>(q.whole % 100000000));
+    std::memcpy(digits.data(), &high, sizeof high);
+    std::memcpy(digits.data() + 8, &low, sizeof low);
+    const std::size_t first = static_cast<std::size_t>(
+        high != DigitWord::zeros ? std::countr_zero(high ^ DigitWord::zeros) / 8
+                                 : 8 + std::countr_zero(low ^ DigitWord::zeros) / 8);
+    std::size_t end = 16;
+    while (q.decimals > 0 && digits[end - 1] == '0') {
+        --end;
         --q.decimals;
     }
-    const std::string_view digits(buffer.data() + first, count);
-    if (negative) {
-        text += '-';
-    }
-    if (count > q.decimals) {
-        text.append(digits.substr(0, count - q.decimals));
-    } else {
-        text += '0';
-    }
+    const std::size_t count = end - first;
+    const std::size_t wholeCount = count > q.decimals ? count - q.decimals : 0;
+    // A sign, sixteen digits, a mark, up to seventeen zeros and sixteen digits.
+    std::array<char, 64> out{};
+    char* at = out.data();
+    *at = '-';
+    at += negative ? 1 : 0;
+    std::memcpy(at, digits.data() + first, 16);
+    *at = wholeCount > 0 ? *at : '0';
+    at += std::max<std::size_t>(wholeCount, 1);
     if (q.decimals > 0) {
-        text += mark;
-        text.append(q.decimals - std::min(count, q.decimals), '0');
-        text.append(digits.substr(count - std::min(count, q.decimals)));
+        *at++ = mark;
+        std::memset(at, '0', 24);
+        at += q.decimals - (count - wholeCount);
+        std::memcpy(at, digits.data() + first + wholeCount, 16);
+        at += count - wholeCount;
     }
+    text.append(out.data(), at);
 }
 
 // The decimal value of a double for rounding to `significant` digits: the short form when it
@@ -309,65 +304,41 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The bytes of the word that are not digits, each flagged in its own byte: a byte is a digit when
-// it differs from '0' only in its low half, and that half is below ten (adding 6 leaves bit 4
-// clear).
-std::uint64_t nonDigitBytes(std::uint64_t word) {
-    const std::uint64_t offset = word ^ eightZeros;
-    return (offset & 0xF0F0F0F0F0F0F0F0) |
-           (((offset & 0x0F0F0F0F0F0F0F0F) + 0x0606060606060606) & 0x1010101010101010);
-}
-
 std::size_t skipDigits(std::string_view text, std::size_t at) {
-    for (; at + 8 <= text.size(); at += 8) {
-        if (const std::uint64_t other = nonDigitBytes(eightCharacters(text.data() + at))) {
-            return at + static_cast<std::size_t>(std::countr_zero(other) / 8);
-        }
-    }
-    if (at < text.size() && text.size() >= 8) {
-        // The last eight characters, the ones before `at` shifted out.
-        const std::size_t rest = text.size() - at;
-        const std::uint64_t other =
-            nonDigitBytes(eightCharacters(text.data() + text.size() - 8)) >> (8 * (8 - rest));
-        return other != 0 ? at + static_cast<std::size_t>(std::countr_zero(other) / 8)
-                          : text.size();
-    }
     while (at < text.size() && isDigit(text[at])) {
         ++at;
     }
     return at;
 }
 
-// The value of eight digits, each byte of the word holding one (0 to 9): pairs, then fours, then
-// all eight, by multiply and shift.
-std::uint64_t eightDigitsValue(std::uint64_t word) {
-    word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FF;
-    word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFF;
-    return (word * 10000 + (word >> 32)) & 0xFFFFFFFF;
-}
-
-constexpr std::array<std::uint64_t, 8> wholePowersOfTen = {1,     10,     100,     1000,
-                                                           10000, 100000, 1000000, 10000000};
-
-// `value` followed by the digits, modulo 2^64.
-std::uint64_t appendDigitsValue(std::uint64_t value, std::string_view digits) {
-    std::size_t at = 0;
-    for (; at + 8 <= digits.size(); at += 8) {
-        value =
-            value * 100000000 + eightDigitsValue(eightCharacters(digits.data() + at) - eightZeros);
+// Reads the digits of a text from `at` on into `value`, which wraps beyond 19 digits, and returns
+// where they end. Eight at a time while eight characters are left, then the last eight of the text
+// with those before `at` shifted out (zero bytes are not digits); one by one in a text shorter
+// than eight.
+std::size_t readDigits(std::string_view text, std::size_t at, std::uint64_t& value) {
+    const auto take = [&value](std::uint64_t word) {
+        const int count = DigitWord::leadingDigits(word);
+        if (count > 0) {
+            value = value * wordPowersOfTen[static_cast<std::size_t>(count)] +
+                    DigitWord::value(word, count);
+        }
+        return static_cast<std::size_t>(count);
+    };
+    while (at + 8 <= text.size()) {
+        const std::size_t count = take(DigitWord::load(text.data() + at));
+        at += count;
+        if (count < 8) {
+            return at;
+        }
     }
-    const std::size_t rest = digits.size() - at;
-    if (rest > 0 && at > 0) {
-        // The last eight digits, the ones already taken cleared to leading zeros.
-        const std::uint64_t word =
-            (eightCharacters(digits.data() + digits.size() - 8) - eightZeros) &
-            (~std::uint64_t{0} << (8 * (8 - rest)));
-        return value * wholePowersOfTen[rest] + eightDigitsValue(word);
+    if (at < text.size() && text.size() >= 8) {
+        const std::size_t rest = text.size() - at;
+        return at + take(DigitWord::load(text.data() + text.size() - 8) >> (8 * (8 - rest)));
     }
-    for (; at < digits.size(); ++at) {
-        value = value * 10 + static_cast<std::uint64_t>(digits[at] - '0');
+    for (; at < text.size() && isDigit(text[at]); ++at) {
+        value = value * 10 + static_cast<std::uint64_t>(text[at] - '0');
     }
-    return value;
+    return at;
 }
 
 // A number read from the start of a text: how many characters it takes (0 when the text does not
@@ -399,16 +370,12 @@ long long leadingExponent(std::string_view plain) {
 // A number of at most 15 significant digits and 22 decimals, read as a whole number over a power of
 // ten; nothing for any other. Up to 19 digits fit in 64 bits, so the whole number tells how many
 // of them are significant.
-std::optional<double> shortDecimalValue(std::string_view whole, std::string_view decimals) {
-    constexpr std::uint64_t fifteenDigitsEnd = 1000000000000000;
-    if (whole.size() + decimals.size() > 19 || decimals.size() >= exactPowersOfTen.size()) {
+std::optional<double> shortDecimalValue(std::uint64_t whole, std::size_t digits,
+                                        std::size_t decimals) {
+    if (digits > 19 || decimals >= exactPowersOfTen.size() || whole >= fifteenDigitsEnd) {
         return std::nullopt;
     }
-    const std::uint64_t value = appendDigitsValue(appendDigitsValue(0, whole), decimals);
-    if (value >= fifteenDigitsEnd) {
-        return std::nullopt;
-    }
-    return exactQuotient(value, decimals.size());
+    return exactQuotient(whole, decimals);
 }
 
 Scan scanNumber(std::string_view text, char mark) {
@@ -416,15 +383,16 @@ Scan scanNumber(std::string_view text, char mark) {
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
         ++at;
     }
-    const std::size_t wholeEnd = skipDigits(text, at);
+    std::uint64_t whole = 0;
+    const std::size_t wholeEnd = readDigits(text, at, whole);
     std::size_t end = wholeEnd;
     bool digits = wholeEnd > at;
-    std::string_view decimals;
+    std::size_t decimals = 0;
     if (end < text.size() && text[end] == mark) {
-        const std::size_t decimalsEnd = skipDigits(text, end + 1);
+        const std::size_t decimalsEnd = readDigits(text, end + 1, whole);
         if (digits || decimalsEnd > end + 1) {
             digits = true;
-            decimals = text.substr(end + 1, decimalsEnd - end - 1);
+            decimals = decimalsEnd - end - 1;
             end = decimalsEnd;
         }
     }
@@ -443,7 +411,7 @@ Scan scanNumber(std::string_view text, char mark) {
         }
     }
     if (end == digitsEnd) {
-        if (const auto value = shortDecimalValue(text.substr(at, wholeEnd - at), decimals)) {
+        if (const auto value = shortDecimalValue(whole, wholeEnd - at + decimals, decimals)) {
             return {end, text[0] == '-' ? -*value : *value};
         }
     }
