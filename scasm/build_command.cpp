@@ -42,11 +42,20 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     TextFile::remove(batchFile);
 
     reporter_.guard("cmdCreateBGL", [&] {
-        TextFile::forEachLine(folder_.file("flatten.txt"),
-                              [&](std::string_view line) { readLine(line, outcome); });
-        if (!state_.buildAreaName.empty()) {
-            writeArea(outcome);
+        WriteBehind writes;
+        Pass pass{outcome, writes};
+        try {
+            TextFile::forEachLine(folder_.file("flatten.txt"),
+                                  [&](std::string_view line) { readLine(line, pass); });
+            if (!state_.buildAreaName.empty()) {
+                writeArea(pass);
+            }
+        } catch (...) {
+            // The outcomes of the areas before come before the failure that ends the build.
+            finishWrites(pass);
+            throw;
         }
+        finishWrites(pass);
         // The end hangs on whether any source was written, not on the last header having a name.
         if (state_.buildFirstName.empty()) {
             window_.showMessage("No data to process!");
@@ -62,12 +71,12 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     return outcome;
 }
 
-void BuildCommand::readLine(std::string_view line, Outcome& outcome) {
+void BuildCommand::readLine(std::string_view line, Pass& pass) {
     switch (AreaLine::classify(line)) {
         case AreaLine::Kind::Empty:
             break;
         case AreaLine::Kind::Name:
-            startArea(AreaLine::name(line), outcome);
+            startArea(AreaLine::name(line), pass);
             break;
         case AreaLine::Kind::Elevation:
             state_.buildElevation = toSingle(numbers_.parse(line));
@@ -78,9 +87,9 @@ void BuildCommand::readLine(std::string_view line, Outcome& outcome) {
     }
 }
 
-void BuildCommand::startArea(std::string_view name, Outcome& outcome) {
+void BuildCommand::startArea(std::string_view name, Pass& pass) {
     if (!state_.buildAreaName.empty()) {
-        writeArea(outcome);
+        writeArea(pass);
     }
     state_.buildWest = 180;
     state_.buildEast = -180;
@@ -127,11 +136,37 @@ void BuildCommand::addVertex(std::string_view line) {
     ++state_.buildVertexIndex;
 }
 
-void BuildCommand::writeArea(Outcome& outcome) {
-    if (writer_.ProcessArea()) {
-        ++outcome.areasWritten;
+// ProcessArea with the writing handed to the write-behind thread. The outcomes of the areas before
+// are taken before anything of this one is reported, so reports keep the order of the areas.
+void BuildCommand::writeArea(Pass& pass) {
+    const bool handedOver = reporter_.guard("ProcessArea", [&] {
+        try {
+            FlattenWriter::AreaFiles files = writer_.areaFiles();
+            if (pass.writes.outstanding() >= areasAhead) {
+                finishOldestWrite(pass);
+            }
+            pass.writes.start([written = std::move(files)] { written.write(); });
+        } catch (...) {
+            finishWrites(pass);
+            throw;
+        }
+    });
+    if (!handedOver) {
+        ++pass.outcome.areasFailed;
+    }
+}
+
+void BuildCommand::finishOldestWrite(Pass& pass) {
+    if (reporter_.guard("ProcessArea", [&] { pass.writes.waitOldest(); })) {
+        ++pass.outcome.areasWritten;
     } else {
-        ++outcome.areasFailed;
+        ++pass.outcome.areasFailed;
+    }
+}
+
+void BuildCommand::finishWrites(Pass& pass) {
+    while (pass.writes.outstanding() > 0) {
+        finishOldestWrite(pass);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/number_text.h"
 #include "common/program_folder.h"
+#include "common/write_behind.h"
 #include "core/error_reporter.h"
 #include "core/process_launcher.h"
 #include "core/window.h"
@@ -33,10 +34,23 @@ public:
     Outcome build(bool startBatch);
 
 private:
-    void readLine(std::string_view line, Outcome& outcome);
-    void startArea(std::string_view name, Outcome& outcome);
+    // One build's outcome and its writing, which runs beside the reading: areas' files are written
+    // while the build reads and lays out the areas after them.
+    struct Pass {
+        Outcome& outcome;
+        WriteBehind& writes;
+    };
+    // Areas laid out ahead of the writing at most.
+    static constexpr std::size_t areasAhead = 8;
+
+    void readLine(std::string_view line, Pass& pass);
+    void startArea(std::string_view name, Pass& pass);
     void addVertex(std::string_view line);
-    void writeArea(Outcome& outcome);
+    void writeArea(Pass& pass);
+    // Waits for the oldest area handed over and reports its failure under "ProcessArea".
+    void finishOldestWrite(Pass& pass);
+    // Waits for every area handed over, reporting their failures in order.
+    void finishWrites(Pass& pass);
 
     BuildState& state_;
     const ProgramFolder& folder_;

@@ -13,17 +13,23 @@ FlattenWriter::FlattenWriter(const BuildState& state, const ProgramFolder& folde
     : state_(state), folder_(folder), numbers_(numbers), reporter_(reporter) {}
 
 bool FlattenWriter::ProcessArea() {
-    return reporter_.guard("ProcessArea", [this] {
-        const std::string& name = state_.buildAreaName;
-        AreaNameCheck::require(name);
-        if (state_.buildVertexIndex < 1 || state_.buildVertexIndex > BuildState::maxVertices + 1) {
-            throw Failure(FailureCode::IndexOutOfRange,
-                          "vertex index " + std::to_string(state_.buildVertexIndex));
-        }
-        const std::string source = sourceText();
-        TextFile::appendLines(folder_.file("flatten.bat"), {BatchLine::compile(name)});
-        TextFile::writeText(folder_.file(name + ".sca"), source);
-    });
+    return reporter_.guard("ProcessArea", [this] { areaFiles().write(); });
+}
+
+FlattenWriter::AreaFiles FlattenWriter::areaFiles() const {
+    const std::string& name = state_.buildAreaName;
+    AreaNameCheck::require(name);
+    if (state_.buildVertexIndex < 1 || state_.buildVertexIndex > BuildState::maxVertices + 1) {
+        throw Failure(FailureCode::IndexOutOfRange,
+                      "vertex index " + std::to_string(state_.buildVertexIndex));
+    }
+    return {folder_.file("flatten.bat"), BatchLine::compile(name), folder_.file(name + ".sca"),
+            sourceText()};
+}
+
+void FlattenWriter::AreaFiles::write() const {
+    TextFile::appendLines(batch, {compileLine});
+    TextFile::writeText(source, sourceText);
 }
 
 std::string FlattenWriter::sourceText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "common/number_text.h"
@@ -18,9 +19,23 @@ public:
     FlattenWriter(const BuildState& state, const ProgramFolder& folder, const NumberText& numbers,
                   ErrorReporter& reporter);
 
+    // The files of one area: its compile line, appended to flatten.bat, and its source.
+    struct AreaFiles {
+        std::filesystem::path batch;
+        std::string compileLine;
+        std::filesystem::path source;
+        std::string sourceText;
+
+        void write() const;
+    };
+
     // Refuses an area whose name cannot be a file name before anything of it is written. Failures
     // are reported under "ProcessArea"; returns true when the line and the source were written.
     bool ProcessArea();
+
+    // The files of the area, for a caller that writes them itself; throws what ProcessArea
+    // reports when it refuses the area.
+    AreaFiles areaFiles() const;
 
 private:
     std::string sourceText() const;

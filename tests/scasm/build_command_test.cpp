@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,40 @@ TEST_F(BuildCommandTest, UnusableNamesAreRefusedAndTheCopyTakesTheFirstUsableOne
     }
     EXPECT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(outcome.areasWritten, 3);
+    EXPECT_EQ(outcome.areasFailed, 3);
+}
+
+// Areas are written while the build reads on, yet every report comes where the build meets it:
+// a source that cannot be written (its name is taken by a folder) before a refused name a few
+// areas after it, and another such source before the text that ends the build.
+TEST_F(BuildCommandTest, ReportsKeepTheOrderOfTheAreas) {
+    std::filesystem::create_directory(folder.file("A10.sca"));
+    std::filesystem::create_directory(folder.file("A18.sca"));
+    std::string areaFile;
+    for (int area = 1; area <= 20; ++area) {
+        areaFile += "#" + (area == 15 ? "CON" : "A" + std::to_string(area)) + "\r\n1\r\n" +
+                    vertexLines(3, 47);
+    }
+    areaFile += "47 eight\r\n#Never\r\n1\r\n47 8\r\n";
+
+    const auto outcome = build(areaFile);
+
+    const std::vector<std::string> heads = {
+        reportHead("ProcessArea", 75), reportHead("ProcessArea", 52), reportHead("ProcessArea", 75),
+        reportHead("cmdCreateBGL", 13)};
+    ASSERT_EQ(window.messages.size(), heads.size());
+    for (std::size_t k = 0; k < heads.size(); ++k) {
+        EXPECT_EQ(window.messages[k].rfind(heads[k], 0), 0u) << window.messages[k];
+    }
+    // The last area ends at the text, before the header after it would have it written.
+    const auto batch = lines("flatten.bat");
+    ASSERT_EQ(batch.size(), 18u);
+    EXPECT_EQ(batch[9], R"(scasm "A10.sca" "A10.bgl")");
+    EXPECT_EQ(batch[14], R"(scasm "A16.sca" "A16.bgl")");
+    EXPECT_EQ(lines("A19.sca").size(), 13u);
+    EXPECT_FALSE(exists("A20.sca"));
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_EQ(outcome.areasWritten, 16);
     EXPECT_EQ(outcome.areasFailed, 3);
 }
 
