@@ -1,5 +1,6 @@
 // Build time of a full area file (128 areas of 512 vertices) beside the floor: the same output
-// bytes written with one plain buffered write per file.
+// bytes written with one plain buffered write per file. Compare the wall times ("Time"): the build
+// writes on a thread of its own, and the CPU column counts the calling thread only.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
