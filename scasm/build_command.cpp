@@ -31,7 +31,7 @@ BuildCommand::BuildCommand(BuildState& state, const ProgramFolder& folder,
       reporter_(reporter),
       launcher_(launcher),
       window_(window),
-      writer_(state, folder, numbers, reporter) {}
+      writer_(state, folder, numbers) {}
 
 BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     Outcome outcome;
@@ -48,7 +48,7 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
             TextFile::forEachLine(folder_.file("flatten.txt"),
                                   [&](std::string_view line) { readLine(line, pass); });
             if (!state_.buildAreaName.empty()) {
-                writeArea(pass);
+                ProcessArea(pass);
             }
         } catch (...) {
             // The outcomes of the areas before come before the failure that ends the build.
@@ -89,7 +89,7 @@ void BuildCommand::readLine(std::string_view line, Pass& pass) {
 
 void BuildCommand::startArea(std::string_view name, Pass& pass) {
     if (!state_.buildAreaName.empty()) {
-        writeArea(pass);
+        ProcessArea(pass);
     }
     state_.buildWest = 180;
     state_.buildEast = -180;
@@ -136,9 +136,9 @@ void BuildCommand::addVertex(std::string_view line) {
     ++state_.buildVertexIndex;
 }
 
-// ProcessArea with the writing handed to the write-behind thread. The outcomes of the areas before
-// are taken before anything of this one is reported, so reports keep the order of the areas.
-void BuildCommand::writeArea(Pass& pass) {
+// Failures are reported under "ProcessArea". The outcomes of the areas before are taken before
+// anything of this one is reported, so reports keep the order of the areas.
+void BuildCommand::ProcessArea(Pass& pass) {
     const bool handedOver = reporter_.guard("ProcessArea", [&] {
         try {
             FlattenWriter::AreaFiles files = writer_.areaFiles();

@@ -46,7 +46,8 @@ private:
     void readLine(std::string_view line, Pass& pass);
     void startArea(std::string_view name, Pass& pass);
     void addVertex(std::string_view line);
-    void writeArea(Pass& pass);
+    // Has the area of the build state written: refused, or handed to the write-behind thread.
+    void ProcessArea(Pass& pass);
     // Waits for the oldest area handed over and reports its failure under "ProcessArea".
     void finishOldestWrite(Pass& pass);
     // Waits for every area handed over, reporting their failures in order.

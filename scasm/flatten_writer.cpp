@@ -9,12 +9,8 @@
 namespace tl {
 
 FlattenWriter::FlattenWriter(const BuildState& state, const ProgramFolder& folder,
-                             const NumberText& numbers, ErrorReporter& reporter)
-    : state_(state), folder_(folder), numbers_(numbers), reporter_(reporter) {}
-
-bool FlattenWriter::ProcessArea() {
-    return reporter_.guard("ProcessArea", [this] { areaFiles().write(); });
-}
+                             const NumberText& numbers)
+    : state_(state), folder_(folder), numbers_(numbers) {}
 
 FlattenWriter::AreaFiles FlattenWriter::areaFiles() const {
     const std::string& name = state_.buildAreaName;

@@ -8,7 +8,7 @@
 
 #include "common/text_file.h"
 #include "tests/scasm/folder_files.h"
-#include "tests/support/fake_window.h"
+#include "tests/support/test_files.h"
 
 namespace tl {
 namespace {
@@ -51,33 +51,31 @@ protected:
         return TextFile::readLines(folder.file(name + ".sca"));
     }
     std::set<std::string> written() const { return test::namesIn(temp / "prog"); }
+    void write() const { writer.areaFiles().write(); }
 
     test::TempFolder temp;
     std::filesystem::path programPath = (temp / "prog");
     ProgramFolder folder{programPath};
     NumberText numbers;
-    test::FakeWindow window;
-    ErrorReporter reporter{window};
     BuildState state;
-    FlattenWriter writer{state, folder, numbers, reporter};
+    FlattenWriter writer{state, folder, numbers};
 };
 
 TEST_F(FlattenWriterTest, WritesTheWorkedExampleSourceAndItsCompileLine) {
     setArea("Apron", 412.5f, {{47.25, 8.5}, {51.5, -0.125}});
     setBounds(51.5, 47.25, 8.5, -0.125);
 
-    EXPECT_TRUE(writer.ProcessArea());
+    write();
 
     EXPECT_EQ(file("Apron.sca"), test::workedExampleSource('.'));
     EXPECT_EQ(file("flatten.bat"), crlf({R"(scasm "Apron.sca" "Apron.bgl")"}));
-    EXPECT_TRUE(window.messages.empty());
 }
 
 TEST_F(FlattenWriterTest, AreaWithoutVerticesKeepsTheBoundsSetAtItsHeader) {
     setArea("Empty", 0.0f, {});
     setBounds(-90, 90, -180, 180);
 
-    EXPECT_TRUE(writer.ProcessArea());
+    write();
 
     EXPECT_EQ(file("Empty.sca"), sourceTop + crlf({
                                                  "Header ( 1 -90 90 -180 180)",
@@ -113,21 +111,20 @@ TEST_F(FlattenWriterTest, VertexLinesTakeTheirPrintZones) {
     };
     for (const LineCase& c : cases) {
         setArea("Zones", 1.0f, {{c.lat, c.lon}});
-        writer.ProcessArea();
+        write();
         const auto lines = sourceLines("Zones");
         ASSERT_EQ(lines.size(), 11u);
         EXPECT_EQ(lines[8], c.line) << c.lat << " " << c.lon;
     }
-    EXPECT_TRUE(window.messages.empty());
 }
 
 TEST_F(FlattenWriterTest, DecimalCommaReachesEveryNumber) {
     const NumberText comma(',');
-    FlattenWriter commaWriter(state, folder, comma, reporter);
+    const FlattenWriter commaWriter(state, folder, comma);
     setArea("Komma", 412.5f, {{47.25, 8.5}, {51.5, -0.125}});
     setBounds(51.5, 47.25, 8.5, -0.125);
 
-    EXPECT_TRUE(commaWriter.ProcessArea());
+    commaWriter.areaFiles().write();
 
     EXPECT_EQ(file("Komma.sca"), test::workedExampleSource(','));
 }
@@ -139,7 +136,7 @@ TEST_F(FlattenWriterTest, FullAreaGivesAllFiveHundredTwelveVertexLines) {
     }
     setArea("Full", 5.0f, vertices);
 
-    EXPECT_TRUE(writer.ProcessArea());
+    write();
 
     const auto lines = sourceLines("Full");
     ASSERT_EQ(lines.size(), 8u + 512u + 2u);
@@ -154,12 +151,12 @@ TEST_F(FlattenWriterTest, FullAreaGivesAllFiveHundredTwelveVertexLines) {
 TEST_F(FlattenWriterTest, NamesAreUsedUnchangedButPercentIsDoubledInTheBatch) {
     const std::pair<double, double> first{47, 8};
     setArea("North apron", 1.0f, {first});
-    writer.ProcessArea();
+    write();
     setArea("50%off", 1.0f, {first});
-    writer.ProcessArea();
+    write();
     // A second area of the same name replaces the first source; the batch compiles it twice.
     setArea("North apron", 2.0f, {first, {48, 9}});
-    writer.ProcessArea();
+    write();
 
     EXPECT_EQ(file("flatten.bat"), crlf({
                                        R"(scasm "North apron.sca" "North apron.bgl")",
@@ -182,16 +179,10 @@ TEST_F(FlattenWriterTest, RefusesUnusableNamesBeforeWritingAnything) {
         "tab\tname",
     };
     for (const std::string& name : names) {
-        window.messages.clear();
         setArea(name, 1.0f, {{47, 8}});
 
-        EXPECT_FALSE(writer.ProcessArea()) << name;
+        EXPECT_EQ(test::failureNumber([&] { write(); }), 52) << name;
 
-        ASSERT_EQ(window.messages.size(), 1u) << name;
-        EXPECT_EQ(window.messages[0].rfind(
-                      "Error encountered in procedure ProcessArea\r\n\r\nError Number: 52\r\n", 0),
-                  0u)
-            << window.messages[0];
         EXPECT_TRUE(written().empty()) << name;
         EXPECT_EQ(test::namesIn(temp.path()), std::set<std::string>{"prog"}) << name;
     }
@@ -199,33 +190,25 @@ TEST_F(FlattenWriterTest, RefusesUnusableNamesBeforeWritingAnything) {
 
 TEST_F(FlattenWriterTest, RefusesAVertexIndexOutsideTheSlots) {
     for (const std::int16_t index : {std::int16_t{0}, std::int16_t{-3}, std::int16_t{514}}) {
-        window.messages.clear();
         state.buildAreaName = "Apron";
         state.buildVertexIndex = index;
 
-        EXPECT_FALSE(writer.ProcessArea());
+        EXPECT_EQ(test::failureNumber([&] { write(); }), 9) << index;
 
-        ASSERT_EQ(window.messages.size(), 1u);
-        EXPECT_EQ(window.messages[0].rfind(
-                      "Error encountered in procedure ProcessArea\r\n\r\nError Number: 9\r\n", 0),
-                  0u)
-            << window.messages[0];
         EXPECT_TRUE(written().empty());
     }
 }
 
-TEST_F(FlattenWriterTest, SourceThatCannotBeCreatedIsReportedAndItsLineStays) {
+TEST_F(FlattenWriterTest, SourceThatCannotBeCreatedFailsAndItsLineStays) {
     std::filesystem::create_directory(folder.file("Blocked.sca"));
     setArea("Blocked", 1.0f, {{47, 8}});
 
-    EXPECT_FALSE(writer.ProcessArea());
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0].rfind("Error encountered in procedure ProcessArea\r\n", 0), 0u);
+    EXPECT_EQ(test::failureNumber([&] { write(); }), 75);
     EXPECT_EQ(file("flatten.bat"), crlf({R"(scasm "Blocked.sca" "Blocked.bgl")"}));
 
     // The next area is written as usual.
     setArea("Open", 1.0f, {{47, 8}});
-    EXPECT_TRUE(writer.ProcessArea());
+    write();
     EXPECT_TRUE(TextFile::exists(folder.file("Open.sca")));
 }
 
