@@ -2,6 +2,8 @@
 # Builds Qt 6 Core, Gui and Widgets with the windows platform plugin for mingw-w64, from the Debian
 # source of the host's own Qt (whose tools a cross build of Qt runs), into a folder of the user's
 # cache; once: later runs reuse it. Prints the folder Qt is installed in as the last line.
+# With --check it builds nothing: it prints that folder and ends with 0 when a complete build is
+# there, 1 otherwise.
 #
 # A build is used only when its marker, written last, lists every installed file with its checksum
 # and they all still match; anything else is removed and built again. A failed step stops the
@@ -22,7 +24,9 @@ options=(
     -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_sql=OFF
     -DFEATURE_network=OFF
-    -DFEATURE_opengl=OFF
+    # No OpenGL at all: with only the feature off, dynamic OpenGL stays on and the windows
+    # plugin does not compile.
+    -DINPUT_opengl=no
     -DFEATURE_dbus=OFF
     -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF
@@ -61,6 +65,7 @@ complete() {
 
 # Debian's source entries next to its binary ones, where the machine has none.
 add_sources() {
+    # shellcheck disable=SC2016  # the field name of apt-get, not of the shell
     if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
         return
     fi
@@ -102,6 +107,11 @@ seal() {
 mkdir -p "$cache"
 exec 9>"$folder.lock"
 flock 9
+if [ "${1:-}" = --check ]; then
+    echo "$install"
+    complete
+    exit
+fi
 if complete; then
     echo "$install"
     exit 0
