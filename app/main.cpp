@@ -15,6 +15,7 @@
 #include "ui/qt_event_pump.h"
 #include "ui/qt_map_surface.h"
 #ifdef _WIN32
+#include "app/parent_console.h"
 #include "simlink/win32/win32_transport.h"
 using PlatformTransport = tl::Win32Transport;
 #else
@@ -33,6 +34,9 @@ char decimalMark() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    tl::useParentConsole();
+#endif
     const tl::ProgramFolder folder = tl::ProgramFolder::ofExecutable();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (const auto status = tl::runCommandLine(args, folder, std::cout, std::cerr)) {
