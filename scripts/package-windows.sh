@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 bash scripts/setup.sh
-TL_QT_MINGW=$(bash scripts/qt-windows.sh | tail -n 1)
+# A Qt for Windows of one's own may be named in TL_QT_MINGW.
+TL_QT_MINGW=${TL_QT_MINGW:-$(bash scripts/qt-windows.sh | tail -n 1)}
 export TL_QT_MINGW
 cmake --preset mingw-qt >/dev/null
 cmake --build --preset mingw-qt --target terralevel tilebound fsuipc-sim
