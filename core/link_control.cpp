@@ -12,7 +12,8 @@ constexpr const char* connectHint =
 LinkControl::LinkControl(FsuipcClient& client, Window& window) : client_(client), window_(window) {}
 
 void LinkControl::composeMessages() {
-    msgConnectFailed = std::string("Connection to Flight Simulator failed!") + crlf + crlf + connectHint;
+    msgConnectFailed =
+        std::string("Connection to Flight Simulator failed!") + crlf + crlf + connectHint;
     msgConnectLost = std::string("Connection to Flight Simulator lost!") + crlf + crlf +
                      "Position updates are no longer possible." + crlf + connectHint;
 }
