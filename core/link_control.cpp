@@ -1,5 +1,7 @@
 #include "core/link_control.h"
 
+#include "core/control_names.h"
+
 namespace tl {
 
 namespace {
@@ -23,7 +25,7 @@ void LinkControl::connectLink() {
     if (client_.fsuipcOpen(0, result)) {
         fsConnected = true;
         linkState = Polling;
-        window_.setText("cmdStatus", "Pause");
+        window_.setText(controls::cmdStatus, "Pause");
         if (map_ != nullptr) {
             map_->scaleMap();
         }
@@ -36,7 +38,7 @@ void LinkControl::linkFailure(const std::string& message) {
     client_.fsuipcClose();
     linkState = NotConnected;
     fsConnected = false;
-    window_.setText("cmdStatus", "Connect");
+    window_.setText(controls::cmdStatus, "Connect");
     window_.showMessage(message);
 }
 
@@ -47,11 +49,11 @@ void LinkControl::cmdStatus_Click() {
             break;
         case Polling:
             linkState = Paused;
-            window_.setText("cmdStatus", "Start");
+            window_.setText(controls::cmdStatus, "Start");
             break;
         default:
             linkState = Polling;
-            window_.setText("cmdStatus", "Pause");
+            window_.setText(controls::cmdStatus, "Pause");
             break;
     }
 }
