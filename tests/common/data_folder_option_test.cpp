@@ -58,6 +58,9 @@ TEST_F(DataFolderOptionTest, AWritableProgramFolderIsUsedAsItIs) {
 }
 
 TEST_F(DataFolderOptionTest, TheFirstStartMakesThePerUserFolderOnlyOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps the files beside the program";
+#endif
     std::vector<std::string> none;
     const auto first = take(none);
     EXPECT_EQ(first.folder, perUser());
@@ -68,12 +71,13 @@ TEST_F(DataFolderOptionTest, TheFirstStartMakesThePerUserFolderOnlyOnce) {
 
 TEST_F(DataFolderOptionTest, TextOnlyOptionsLeaveTheDiskAlone) {
     for (const char* option : {"--help", "-h", "--version"}) {
-        std::vector<std::string> args = {option};
+        std::vector<std::string> args = {"--folder", (temp / "site").string(), option};
         const auto outcome = take(args);
-        EXPECT_EQ(outcome.folder, perUser()) << option;
+        EXPECT_EQ(outcome.folder, temp / "site") << option;
         EXPECT_FALSE(outcome.made) << option;
+        EXPECT_EQ(args, std::vector<std::string>{option});
     }
-    EXPECT_FALSE(std::filesystem::exists(temp / "home"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "site"));
 }
 
 TEST_F(DataFolderOptionTest, WrongOrUnusableFoldersEndTheProgram) {

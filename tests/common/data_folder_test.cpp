@@ -9,6 +9,13 @@ namespace {
 
 using Origin = DataFolder::Origin;
 
+#ifdef _WIN32
+// Windows keeps the files beside the program unless a folder is given.
+constexpr bool programFolderAlways = true;
+#else
+constexpr bool programFolderAlways = false;
+#endif
+
 TEST(DataFolder, ChoosesTheGivenThenTheProgramsThenThePerUserFolder) {
     struct Case {
         const char* what;
@@ -104,9 +111,14 @@ TEST(DataFolder, ChoosesTheGivenThenTheProgramsThenThePerUserFolder) {
         if (c.programWritable) {
             access.writableFolders.insert(c.program);
         }
+        const bool given = c.origin == Origin::Given;
         const DataFolder::Choice choice = DataFolder(access).choose(c.given, c.program);
-        EXPECT_EQ(choice.folder, c.folder) << c.what;
-        EXPECT_EQ(choice.origin, c.origin) << c.what;
+        EXPECT_EQ(choice.folder, given                 ? std::filesystem::absolute(c.folder)
+                                 : programFolderAlways ? c.program
+                                                       : c.folder)
+            << c.what;
+        EXPECT_EQ(choice.origin, given || !programFolderAlways ? c.origin : Origin::Program)
+            << c.what;
     }
 }
 
