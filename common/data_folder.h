@@ -18,11 +18,10 @@ public:
 
     // How --help explains the choice.
     static constexpr const char* helpText =
-        "The data folder is DIR of --folder, else TERRALEVEL_FOLDER, else the program's own "
-        "folder\n"
-        "when it may be written (on Windows always), else $XDG_DATA_HOME/terralevel or\n"
-        "~/.local/share/terralevel, made at the first start with the default flatten.ini and an\n"
-        "empty Tilebound.dat.\n";
+        "The data folder is DIR of --folder, else TERRALEVEL_FOLDER, else the program's\n"
+        "own folder when it may be written and is not under /usr (on Windows always), else\n"
+        "$XDG_DATA_HOME/terralevel or ~/.local/share/terralevel, made at the first start with\n"
+        "the default flatten.ini and an empty Tilebound.dat.\n";
 
     enum class Origin { Given, Program, PerUser };
 
