@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "areas/area_line.h"
+#include "areas/file_names.h"
 #include "common/failure.h"
 #include "common/text_file.h"
 #include "scasm/area_name_check.h"
@@ -36,14 +37,14 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     state_.buildAreaName.clear();
     state_.buildFirstName.clear();
     headerSeen_ = false;
-    const auto batchFile = folder_.file("flatten.bat");
+    const auto batchFile = folder_.file(files::batchFile);
     TextFile::remove(batchFile);
 
     reporter_.guard("cmdCreateBGL", [&] {
         WriteBehind writes;
         Pass pass{outcome, writes};
         try {
-            TextFile::forEachLine(folder_.file("flatten.txt"),
+            TextFile::forEachLine(folder_.file(files::areaFile),
                                   [&](std::string_view line) { readLine(line, pass); });
             if (!state_.buildAreaName.empty()) {
                 ProcessArea(pass);
