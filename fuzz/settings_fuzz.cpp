@@ -22,7 +22,11 @@ void applyUnder(std::string_view text, char mark) {
     tl::ErrorReporter errors(window);
     const tl::ProgramFolder folder("/nonexistent");
     const tl::NumberText numbers(mark);
-    tl::ProgramState state;
+    // One program state for every input (a fresh one costs more than the reading); each reading
+    // starts from fresh options and grid settings.
+    static tl::ProgramState state;
+    state.options = tl::Options{};
+    state.grid = tl::GridSettings{};
     const tl::GridSettings& grid = state.grid;
     tl::SettingsReader reader({window, errors, folder, numbers, state});
     reader.setDefaults();

@@ -22,7 +22,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       capture_(context_, reader_, painter_, surface),
       mouse_(context_, surface, painter_, coverage_),
       options_(context_, surface, painter_, coverage_),
-      build_(state_.build, folder_, numbers_, errors_, launcher, window),
+      build_(context_, launcher),
       mainLoop_(window, pump, errors_, client_, link_, tracker_) {
     link_.attachMap(scale_);
 }
