@@ -43,8 +43,13 @@ std::string gridLodEntry(int lod) {
 }  // namespace
 
 SettingsReader::SettingsReader(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-                               const NumberText& numbers, GridSettings& grid)
-    : window_(window), errors_(errors), folder_(folder), numbers_(numbers), grid_(grid) {}
+                               const NumberText& numbers, GridSettings& grid, LinkSettings& link)
+    : window_(window),
+      errors_(errors),
+      folder_(folder),
+      numbers_(numbers),
+      grid_(grid),
+      link_(link) {}
 
 void SettingsReader::readSettings() {
     errors_.guard("Read Settings", [this] {
@@ -67,6 +72,7 @@ void SettingsReader::setDefaults() {
     window_.setVisible("lblPC", true);
     window_.setChecked("mnuCounter", true);
     window_.setChecked("mnuAllAreas", true);
+    link_ = LinkSettings{};
 }
 
 void SettingsReader::apply(std::string_view text) {
@@ -93,6 +99,16 @@ void SettingsReader::applyLine(std::string_view line) {
     }
     if (key == "delay") {
         setLinkDelay(value);
+        return;
+    }
+    if (key == "poll") {
+        setPollPeriod(value);
+        return;
+    }
+    if (key == "reconnect") {
+        if (line.back() == '0') {
+            link_.reconnect = false;
+        }
         return;
     }
     for (const SwitchKey& s : switchKeys) {
@@ -126,6 +142,16 @@ void SettingsReader::setGridLod(std::string_view value) {
 void SettingsReader::setLinkDelay(std::string_view value) {
     const std::int16_t delay = value16(value);
     grid_.linkDelay = delay < 0 ? std::int16_t{0} : delay;
+}
+
+void SettingsReader::setPollPeriod(std::string_view value) {
+    link_.pollMs = LinkSettings::defaultPollMs;
+    const std::int16_t period = value16(value);
+    if (period != 0 && (period < LinkSettings::fewestPollMs || period > LinkSettings::mostPollMs)) {
+        throw Failure(FailureCode::IndexOutOfRange,
+                      "poll=" + std::to_string(period) + " is neither 0 nor 10 to 1000 ms");
+    }
+    link_.pollMs = period;
 }
 
 }  // namespace tl

@@ -23,7 +23,8 @@ void applyUnder(std::string_view text, char mark) {
     const tl::ProgramFolder folder("/nonexistent");
     const tl::NumberText numbers(mark);
     tl::GridSettings grid;
-    tl::SettingsReader reader(window, errors, folder, numbers, grid);
+    tl::LinkSettings link;
+    tl::SettingsReader reader(window, errors, folder, numbers, grid, link);
     reader.setDefaults();
     try {
         reader.apply(text);
@@ -36,6 +37,8 @@ void applyUnder(std::string_view text, char mark) {
 
     check(grid.gridLod >= 5 && grid.gridLod <= 15, "grid level from 5 to 15");
     check(grid.linkDelay >= 0, "no negative pause between edges");
+    check(link.pollMs == 0 || (link.pollMs >= 10 && link.pollMs <= 1000),
+          "polls every turn or every 10 to 1000 ms");
     int checkedLevels = 0;
     for (int level = 5; level <= 15; ++level) {
         const bool checked = window.isChecked("mnuGridLod(" + std::to_string(level - 5) + ")");

@@ -43,9 +43,10 @@ protected:
     AreaTable table;
     PathRecord path;
     GridSettings grid;
+    LinkSettings link;
     RecordingSurface surface;
     FakeMapDrawing drawing;
-    SettingsReader settings{window, errors, folder, numbers, grid};
+    SettingsReader settings{window, errors, folder, numbers, grid, link};
     AreaFile areas{window, errors, folder, numbers, table, path, surface};
     SceneryCoverage coverage{window, errors, folder, numbers};
     FormStartup startup{
@@ -142,7 +143,7 @@ TEST_F(FormStartupTest, OnlyTheFirstActivationRedrawsAndOnlyWithANamedArea) {
         SCOPED_TRACE(c.what);
         FakeWindow freshWindow;
         ErrorReporter freshErrors{freshWindow};
-        SettingsReader freshSettings{freshWindow, freshErrors, folder, numbers, grid};
+        SettingsReader freshSettings{freshWindow, freshErrors, folder, numbers, grid, link};
         AreaTable freshTable;
         AreaFile freshAreas{freshWindow, freshErrors, folder, numbers, freshTable, path, surface};
         FakeMapDrawing freshDrawing;
