@@ -112,10 +112,11 @@ TEST(PositionSimTest, ClosingTheSimulatorWhilePollingShowsTheLostLinkOnce) {
     EXPECT_EQ(rig.window.text("cmdStatus"), "Connect");
     EXPECT_EQ(rig.link.linkState, LinkControl::NotConnected);
     EXPECT_FALSE(rig.client.isOpen());
-    // The failed poll went on with the last good position; no poll followed it.
-    EXPECT_EQ(rig.path.pathCount, 6);
+    // The failed poll went on with the last good position, which the path already ends with, so
+    // it recorded nothing; no poll followed it.
+    EXPECT_EQ(rig.path.pathCount, 5);
     EXPECT_EQ(rig.position.planeLat, lastGood.planeLat);
-    EXPECT_EQ(rig.path.at(6).lon, lastGood.planeLon);
+    EXPECT_EQ(rig.path.at(5).lon, lastGood.planeLon);
 }
 
 }  // namespace
