@@ -65,6 +65,28 @@ TEST_F(QtEventPumpTest, WaitForEventsSleepsUntilAnEventArrives) {
     EXPECT_LE(turns, 20);
 }
 
+TEST_F(QtEventPumpTest, WaitForEventsAtMostEndsWithTheTimeOrWithAnEvent) {
+    QElapsedTimer clock;
+    clock.start();
+    pump.waitForEventsAtMost(std::chrono::milliseconds(40));
+    EXPECT_GE(clock.elapsed(), 39);
+
+    // An event that comes first ends the wait and runs.
+    bool arrived = false;
+    QTimer::singleShot(20, [&] { arrived = true; });
+    clock.restart();
+    pump.waitForEventsAtMost(std::chrono::milliseconds(60000));
+    EXPECT_TRUE(arrived);
+    EXPECT_LT(clock.elapsed(), 30000);
+
+    // No time left: the waiting events run and it returns.
+    int ran = 0;
+    QTimer::singleShot(0, [&] { ++ran; });
+    pump.waitForEventsAtMost(std::chrono::milliseconds(0));
+    pump.waitForEventsAtMost(std::chrono::milliseconds(-5));
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(QtEventPumpTest, PauseSleepsForPositiveTimesOnly) {
     QElapsedTimer clock;
     clock.start();
