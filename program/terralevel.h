@@ -1,33 +1,34 @@
 #pragma once
 
 #include "areas/area_file.h"
-#include "areas/area_table.h"
 #include "areas/capture_commands.h"
 #include "areas/form_startup.h"
-#include "areas/grid_settings.h"
 #include "areas/scenery_coverage.h"
 #include "areas/settings_reader.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
-#include "core/link_control.h"
-#include "core/main_loop.h"
+#include "core/link_settings.h"
+#include "core/map_surface.h"
 #include "core/process_launcher.h"
 #include "core/window.h"
 #include "core/window_events.h"
 #include "map/map_mouse.h"
 #include "map/map_painter.h"
 #include "map/map_scale.h"
-#include "map/map_surface.h"
-#include "map/map_view.h"
 #include "map/view_options.h"
+#include "model/aircraft_position.h"
+#include "model/area_table.h"
+#include "model/build_state.h"
+#include "model/grid_settings.h"
+#include "model/map_view.h"
+#include "model/path_record.h"
+#include "program/main_loop.h"
 #include "scasm/build_command.h"
-#include "scasm/build_state.h"
-#include "simlink/aircraft_position.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/fsuipc_transport.h"
-#include "simlink/path_record.h"
+#include "simlink/link_control.h"
 #include "simlink/position_reader.h"
 #include "simlink/position_tracker.h"
 
@@ -87,6 +88,7 @@ public:
     const AircraftPosition& aircraft() const { return aircraft_; }
     const MapView& view() const { return view_; }
     const GridSettings& grid() const { return grid_; }
+    const LinkSettings& linkSettings() const { return linkSettings_; }
     const LinkControl& link() const { return link_; }
     const SceneryCoverage& coverage() const { return coverage_; }
 
@@ -99,6 +101,7 @@ private:
     AircraftPosition aircraft_;
     MapView view_;
     GridSettings grid_;
+    LinkSettings linkSettings_;
     BuildState buildState_;
 
     ErrorReporter errors_;

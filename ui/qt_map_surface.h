@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "map/map_surface.h"
+#include "core/map_surface.h"
 #include "ui/qt_convert.h"
 
 class QPainter;
