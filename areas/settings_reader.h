@@ -6,9 +6,9 @@
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "core/error_reporter.h"
-#include "core/link_settings.h"
 #include "core/window.h"
 #include "model/grid_settings.h"
+#include "model/link_settings.h"
 
 namespace tl {
 
