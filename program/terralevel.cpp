@@ -4,7 +4,7 @@ namespace tl {
 
 Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
                        ProcessLauncher& launcher, FsuipcTransport& transport, ProgramFolder folder,
-                       NumberText numbers)
+                       NumberText numbers, const Clock& clock)
     : folder_(std::move(folder)),
       numbers_(numbers),
       errors_(window),
@@ -24,7 +24,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       mouse_(surface, painter_, coverage_, window, numbers_, folder_, errors_),
       options_(window, grid_, areas_, path_, surface, painter_),
       build_(buildState_, folder_, numbers_, errors_, launcher, window),
-      mainLoop_(window, pump, errors_, client_, link_, tracker_) {
+      mainLoop_(window, pump, errors_, client_, link_, tracker_, clock, linkSettings_) {
     link_.attachMap(scale_);
 }
 

@@ -21,17 +21,29 @@ void LinkControl::composeMessages() {
 }
 
 void LinkControl::connectLink() {
-    std::uint32_t result = 0;
-    if (client_.fsuipcOpen(0, result)) {
-        fsConnected_ = true;
-        linkState_ = Polling;
-        window_.setText(controls::cmdStatus, "Pause");
-        if (map_ != nullptr) {
-            map_->scaleMap();
-        }
-    } else {
+    if (!openLink()) {
         linkFailure(msgConnectFailed_);
     }
+}
+
+void LinkControl::retryLink() {
+    if (!openLink()) {
+        client_.fsuipcClose();
+    }
+}
+
+bool LinkControl::openLink() {
+    std::uint32_t result = 0;
+    if (!client_.fsuipcOpen(0, result)) {
+        return false;
+    }
+    fsConnected_ = true;
+    linkState_ = Polling;
+    window_.setText(controls::cmdStatus, "Pause");
+    if (map_ != nullptr) {
+        map_->scaleMap();
+    }
+    return true;
 }
 
 void LinkControl::linkFailure(const std::string& message) {

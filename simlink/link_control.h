@@ -24,6 +24,9 @@ public:
     void composeMessages();
     void connectLink();
     void linkFailure(const std::string& message);
+    // A connection attempt the main loop makes by itself while not connected: a success is that of
+    // connectLink; a failure only closes what the attempt opened, and shows nothing.
+    void retryLink();
     // An exchange failed: the link is dropped with the lost-connection message.
     void connectionLost() { linkFailure(msgConnectLost_); }
 
@@ -42,6 +45,9 @@ public:
     const std::string& msgConnectLost() const { return msgConnectLost_; }
 
 private:
+    // Opens the link; true when it is up and polling.
+    bool openLink();
+
     FsuipcClient& client_;
     Window& window_;
     MapScaling* map_ = nullptr;
