@@ -21,29 +21,33 @@ void LinkControl::composeMessages() {
 }
 
 void LinkControl::connectLink() {
-    if (!openLink()) {
+    std::uint32_t result = 0;
+    if (client_.fsuipcOpen(0, result)) {
+        linkUp();
+    } else {
         linkFailure(msgConnectFailed_);
     }
 }
 
 void LinkControl::retryLink() {
-    if (!openLink()) {
+    std::uint32_t result = 0;
+    client_.setSendAttempts(1);
+    const bool opened = client_.fsuipcOpen(0, result);
+    client_.setSendAttempts(FsuipcClient::maxSends);
+    if (opened) {
+        linkUp();
+    } else {
         client_.fsuipcClose();
     }
 }
 
-bool LinkControl::openLink() {
-    std::uint32_t result = 0;
-    if (!client_.fsuipcOpen(0, result)) {
-        return false;
-    }
+void LinkControl::linkUp() {
     fsConnected_ = true;
     linkState_ = Polling;
     window_.setText(controls::cmdStatus, "Pause");
     if (map_ != nullptr) {
         map_->scaleMap();
     }
-    return true;
 }
 
 void LinkControl::linkFailure(const std::string& message) {

@@ -25,7 +25,9 @@ public:
     void connectLink();
     void linkFailure(const std::string& message);
     // A connection attempt the main loop makes by itself while not connected: a success is that of
-    // connectLink; a failure only closes what the attempt opened, and shows nothing.
+    // connectLink; a failure only closes what the attempt opened, and shows nothing. Each message
+    // of the attempt is sent once, so that a simulator that does not answer holds the window no
+    // longer than one send's time-out.
     void retryLink();
     // An exchange failed: the link is dropped with the lost-connection message.
     void connectionLost() { linkFailure(msgConnectLost_); }
@@ -45,8 +47,8 @@ public:
     const std::string& msgConnectLost() const { return msgConnectLost_; }
 
 private:
-    // Opens the link; true when it is up and polling.
-    bool openLink();
+    // The link is open: polling starts on it.
+    void linkUp();
 
     FsuipcClient& client_;
     Window& window_;

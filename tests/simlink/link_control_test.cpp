@@ -96,6 +96,18 @@ TEST_F(LinkControlTest, ARetryThatFailsShowsNothingAndASuccessIsAConnect) {
     expectConnectedOnce();
 }
 
+TEST_F(LinkControlTest, ARetryWaitsForOneSendOnlyWhereConnectWaitsForAll) {
+    transport.failSends(3 * FsuipcClient::maxSends, test::FakeTransport::Send::TimeOut);
+    link.retryLink();
+    EXPECT_EQ(transport.sends, 1);
+    EXPECT_FALSE(client.isOpen());
+    EXPECT_TRUE(window.messages.empty());
+
+    link.connectLink();
+    EXPECT_EQ(transport.sends, 1 + FsuipcClient::maxSends);
+    EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectFailed()});
+}
+
 TEST_F(LinkControlTest, StatusButtonFollowsTheStateTable) {
     transport.windowClasses.clear();
     link.connectLink();
