@@ -22,16 +22,14 @@ float toSingle(double value) {
 
 }  // namespace
 
-BuildCommand::BuildCommand(BuildState& state, const ProgramFolder& folder,
-                           const NumberText& numbers, ErrorReporter& reporter,
-                           ProcessLauncher& launcher, Window& window)
-    : state_(state),
-      folder_(folder),
-      numbers_(numbers),
-      reporter_(reporter),
+BuildCommand::BuildCommand(const HandlerContext& context, ProcessLauncher& launcher)
+    : state_(context.state().build),
+      folder_(context.folder()),
+      numbers_(context.numbers()),
+      reporter_(context.errors()),
       launcher_(launcher),
-      window_(window),
-      writer_(state, folder, numbers) {}
+      window_(context.window()),
+      writer_(state_, folder_, numbers_) {}
 
 BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     Outcome outcome;

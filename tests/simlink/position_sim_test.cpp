@@ -33,7 +33,7 @@ std::string simulatorPath() {
 // for events, each of which lasts until the next poll on the loop's clock.
 struct PollingRig {
     PollingRig() {
-        window.setChecked("mnuPlotPath", true);
+        state.options.plotPath = true;
         pump.clock = &clock;
     }
 
@@ -56,15 +56,17 @@ struct PollingRig {
     FsuipcClient client{transport, [this](const std::string& text) { window.showMessage(text); }};
     LinkControl link{client, window};
     ErrorReporter errors{window};
-    AircraftPosition position;
     NumberText numbers;
-    PositionReader reader{client, link, position, window, numbers, errors};
+    ProgramFolder folder{"."};
+    ProgramState state;
+    AircraftPosition& position = state.aircraft;
+    PathRecord& path = state.path;
+    HandlerContext context{window, errors, folder, numbers, state};
+    PositionReader reader{context, client, link};
     test::RecordingSurface surface;
     NoDrawing drawing;
-    PathRecord path;
-    PositionTracker tracker{reader, position, path, surface, drawing, window, errors};
-    LinkSettings settings;
-    MainLoop loop{window, pump, errors, client, link, tracker, clock, settings};
+    PositionTracker tracker{context, reader, surface, drawing};
+    MainLoop loop{window, pump, errors, client, link, tracker, clock, state.link};
 };
 
 TEST(PositionSimTest, LabelsFollowTheAircraftFlyingTheDemoCircuit) {
