@@ -3,7 +3,6 @@
 
 #include <QCursor>
 #include <QFontMetrics>
-#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 #include <limits>
@@ -13,6 +12,7 @@
 #include "common/failure.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/paint_regions.h"
 #include "tests/ui/qt_application.h"
 #include "ui/map_widget.h"
 
@@ -240,23 +240,11 @@ TEST_F(QtMapSurfaceTest, MarkerIsOnTopAtItsPlaceAndNeverInThePicture) {
     EXPECT_GE(marker, 12);
 }
 
-// Notes the region of every paint event of the object it watches.
-class PaintRegions : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            regions.push_back(static_cast<QPaintEvent*>(event)->region());
-        }
-        return false;
-    }
-    std::vector<QRegion> regions;
-};
-
 TEST_F(QtMapSurfaceTest, APollRepaintsOnlyTheDotAndTheMarkerPlaces) {
     unitPixels();
     surface.moveMarker(0, 150);  // 6 x 4 pixels at 100, 50
     map.show();
-    PaintRegions painted;
+    test::PaintRegions painted;
     map.installEventFilter(&painted);
     const auto paintNow = [&] {
         painted.regions.clear();
