@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "common/system_folder_access.h"
+#include "core/steady_clock.h"
 #include "program/terralevel.h"
 #include "scasm/batch_launcher.h"
 #include "scasm/command_line.h"
@@ -59,7 +60,9 @@ int main(int argc, char** argv) {
     tl::QtEventPump pump;
     tl::BatchLauncher launcher;
     PlatformTransport transport;
-    tl::Terralevel program(window, window.surface(), pump, launcher, transport, folder, numbers);
+    tl::SteadyClock clock;
+    tl::Terralevel program(window, window.surface(), pump, launcher, transport, folder, numbers,
+                           clock);
     window.setEvents(program);
     program.Main();
     return 0;
