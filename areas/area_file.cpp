@@ -71,7 +71,7 @@ void AreaFile::readData() {
             TextFile::touch(path);
             return;
         }
-        const LoadResult result = load(TextFile::readAll(path), numbers_, table_);
+        const LoadResult result = load(TextFile::readText(path), numbers_, table_);
         if (result.areaName) {
             window_.setText("txtArea", *result.areaName);
         }

@@ -12,7 +12,7 @@ SceneryCoverage::SceneryCoverage(Window& window, ErrorReporter& errors, const Pr
 void SceneryCoverage::readHeaderData() {
     errors_.guard("readHeaderData", [this] {
         const auto result =
-            list_.load(TextFile::readAll(folder_.file(files::coverageFile)), numbers_);
+            list_.load(TextFile::readText(folder_.file(files::coverageFile)), numbers_);
         if (result.failure) {
             throw *result.failure;
         }

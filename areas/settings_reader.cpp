@@ -49,7 +49,7 @@ SettingsReader::SettingsReader(Window& window, ErrorReporter& errors, const Prog
 void SettingsReader::readSettings() {
     errors_.guard("Read Settings", [this] {
         setDefaults();
-        apply(TextFile::readAll(folder_.file(files::settingsFile)));
+        apply(TextFile::readText(folder_.file(files::settingsFile)));
     });
 }
 
