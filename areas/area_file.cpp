@@ -6,6 +6,7 @@
 #include "areas/area_line.h"
 #include "areas/file_names.h"
 #include "areas/line_failure.h"
+#include "common/file_backup.h"
 #include "common/text_file.h"
 
 namespace tl {
@@ -85,14 +86,18 @@ void AreaFile::readData() {
 }
 
 void AreaFile::cmdNewFile_Click() {
-    if (window_.isChecked("mnuMethodArea16N")) {
-        TextFile::remove(folder_.file(files::areaFile));
+    const bool area16N = window_.isChecked("mnuMethodArea16N");
+    const auto file = folder_.file(area16N ? files::areaFile : files::lwmFile);
+    // The file goes into the backups folder instead of away; when it cannot, it stays, nothing
+    // else changes and the user is told.
+    if (!errors_.guard("cmdNewFile", [&] { FileBackup::keep(file, FileBackup::localNow()); })) {
+        return;
+    }
+    if (area16N) {
         table_.areaCount = 0;
         path_.pathCount = 0;
         table_.vertexCount = 0;
         surface_.clear();
-    } else {
-        TextFile::remove(folder_.file(files::lwmFile));
     }
 }
 

@@ -23,16 +23,12 @@ enum class Mode { read, append, truncate, create, createNew };
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// The failure of an operation on a file, its description naming the file and, for access
-// failures, the system's reason: "File not found (flatten.ini)", "Path/File access error
-// (flatten.txt: Permission denied)".
+// The failure of an operation on a file, naming the file and, for access failures, the system's
+// reason.
 Failure fileFailure(FailureCode code, const std::filesystem::path& path,
                     const std::string& reason) {
-    std::string named = path.filename().string();
-    if (code == FailureCode::PathFileAccess && !reason.empty()) {
-        named += ": " + reason;
-    }
-    return Failure(static_cast<std::int32_t>(code), Failure::describe(code) + " (" + named + ")");
+    return Failure::aboutFile(code, path.filename().string(),
+                              code == FailureCode::PathFileAccess ? reason : std::string());
 }
 
 #ifdef _WIN32
@@ -384,7 +380,17 @@ void TextFile::writeText(const std::filesystem::path& path, std::string_view tex
 }
 
 void TextFile::createNew(const std::filesystem::path& path, std::string_view text) {
-    write(path, text, Mode::createNew, true);
+    FileHandle file(path, Mode::createNew);
+    try {
+        if (!text.empty()) {
+            file.write(text);
+        }
+        file.flush();
+        file.close();
+    } catch (...) {
+        remove(path);
+        throw;
+    }
 }
 
 void TextFile::syncFolder(const std::filesystem::path& folder) {

@@ -43,7 +43,7 @@ public:
     static void writeText(const std::filesystem::path& path, std::string_view text);
 
     // Creates a file that must not exist yet (75 when it does), writes the text and flushes it to
-    // the disk; a file that cannot be written whole is left behind, to be removed by the caller.
+    // the disk; a file that cannot be written whole is removed again.
     static void createNew(const std::filesystem::path& path, std::string_view text);
 
     // Flushes a folder's entries (files created, renamed or removed in it) to the disk.

@@ -231,6 +231,7 @@ protected:
         temp.write("bgl-asm.txt", "#L\r\n");
         file.readData();
     }
+    std::vector<std::string> keptCopies(std::string_view start) const;
 
     TempFolder temp;
     FakeWindow window;
@@ -242,6 +243,24 @@ protected:
     RecordingSurface surface;
     AreaFile file{window, errors, folder, numbers, table, path, surface};
 };
+
+// The texts of the copies in the backups folder whose names start so, oldest name first.
+std::vector<std::string> AreaFileTest::keptCopies(std::string_view start) const {
+    std::vector<std::filesystem::path> names;
+    if (std::filesystem::is_directory(temp.file("backups"))) {
+        for (const auto& entry : std::filesystem::directory_iterator(temp.file("backups"))) {
+            if (entry.path().filename().string().rfind(start, 0) == 0) {
+                names.push_back(entry.path());
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> texts;
+    for (const auto& name : names) {
+        texts.push_back(test::bytesOf(name));
+    }
+    return texts;
+}
 
 TEST_F(AreaFileTest, MissingFileIsCreatedEmpty) {
     file.readData();
@@ -295,8 +314,10 @@ TEST_F(AreaFileTest, NewFileArea16NDeletesTheAreaFileAndResets) {
     path.pathCount = 40;
     surface.point(1, 2);
 
+    const std::string before = temp.read("flatten.txt");
     file.cmdNewFile_Click();
     EXPECT_FALSE(temp.exists("flatten.txt"));
+    EXPECT_EQ(keptCopies("flatten-"), std::vector<std::string>{before});
     EXPECT_EQ(temp.read("bgl-asm.txt"), "#L\r\n");
     EXPECT_EQ(table.areaCount, 0);
     EXPECT_EQ(table.vertexCount, 0);
@@ -320,6 +341,8 @@ TEST_F(AreaFileTest, NewFileLwmDeletesOnlyTheCaptureFile) {
 
     file.cmdNewFile_Click();
     EXPECT_FALSE(temp.exists("bgl-asm.txt"));
+    EXPECT_EQ(keptCopies("bgl-asm-"), std::vector<std::string>{"#L\r\n"});
+    EXPECT_EQ(keptCopies("flatten-"), std::vector<std::string>{});
     EXPECT_EQ(temp.read("flatten.txt"), "#A\r\n1 2\r\n");
     EXPECT_EQ(table.areaCount, 1);
     EXPECT_EQ(table.vertexCount, 1);
@@ -328,6 +351,20 @@ TEST_F(AreaFileTest, NewFileLwmDeletesOnlyTheCaptureFile) {
 
     file.cmdNewFile_Click();
     EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(AreaFileTest, NewFileThatCannotKeepTheFileChangesNothing) {
+    window.setChecked("mnuMethodArea16N", true);
+    loadWithCaptureFile();
+    temp.write("backups", "a file where the folder should be");
+    path.pathCount = 40;
+
+    file.cmdNewFile_Click();
+    expectOneReport(window, "cmdNewFile", 75);
+    EXPECT_EQ(temp.read("flatten.txt"), "#A\r\n1 2\r\n");
+    EXPECT_EQ(table.areaCount, 1);
+    EXPECT_EQ(path.pathCount, 40);
+    EXPECT_EQ(surface.clears, 0);
 }
 
 }  // namespace
