@@ -1,9 +1,7 @@
 #include "areas/area_file.h"
 
-#include <vector>
-
 #include "areas/area_growth.h"
-#include "areas/area_line.h"
+#include "areas/area_line_reader.h"
 #include "areas/file_names.h"
 #include "areas/line_failure.h"
 #include "common/file_backup.h"
@@ -24,43 +22,28 @@ AreaFile::AreaFile(Window& window, ErrorReporter& errors, const ProgramFolder& f
 
 namespace {
 
-// One line of the file into the table; a failing line leaves the counts as they were.
-void loadLine(std::string_view line, const NumberText& numbers, AreaTable& table,
-              AreaFile::LoadResult& result) {
-    switch (AreaLine::classify(line)) {
-        case AreaLine::Kind::Empty:
-            return;
-        case AreaLine::Kind::Name:
-            startArea(table);
-            result.areaName = std::string(AreaLine::name(line));
-            return;
-        case AreaLine::Kind::Elevation:
-            result.elevation = std::string(line);
-            return;
-        case AreaLine::Kind::Vertex: {
-            const auto texts = AreaLine::vertexTexts(line);
-            const double lat = numbers.parse(texts.latitude);
-            const double lon = numbers.parse(texts.longitude);
-            addVertex(table, lat, lon);
-            return;
-        }
+// The load's handler: names and vertices grow the table, the last name and elevation are kept.
+struct TableLoad {
+    AreaTable& table;
+    AreaFile::LoadResult& result;
+
+    void name(std::string_view text, std::size_t) {
+        startArea(table);
+        result.areaName = std::string(text);
     }
-}
+    void elevation(std::string_view text, std::size_t) { result.elevation = std::string(text); }
+    void vertex(double lat, double lon, std::size_t) { addVertex(table, lat, lon); }
+};
 
 }  // namespace
 
 AreaFile::LoadResult AreaFile::load(std::string_view text, const NumberText& numbers,
                                     AreaTable& table) {
     LoadResult result;
-    const std::vector<std::string_view> lines = TextFile::splitLineViews(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        try {
-            loadLine(lines[i], numbers, table, result);
-        } catch (const Failure& failure) {
-            result.failure = failureAtLine(failure, files::areaFile, i + 1);
-            result.failedLine = i + 1;
-            break;
-        }
+    TableLoad handler{table, result};
+    if (auto stop = readAreaLines(text, numbers, handler)) {
+        result.failure = std::move(stop->failure);
+        result.failedLine = stop->line;
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "areas/area_document.h"
 #include "areas/area_file.h"
 #include "areas/area_table.h"
 #include "common/number_text.h"
@@ -37,6 +38,31 @@ NameLines nameLinesBefore(std::string_view text, std::size_t lines) {
         start = end + 1;
     }
     return found;
+}
+
+// The structured read agrees with the load, and its areas written out read back the same.
+void checkDocument(std::string_view text, const tl::AreaTable& table,
+                   const tl::AreaFile::LoadResult& result, const tl::NumberText& numbers) {
+    const auto document = tl::AreaDocument::parse(text, numbers);
+    check(document.failedLine == result.failedLine, "the document stops where the load stops");
+    check(document.areas.size() == static_cast<std::size_t>(table.areaCount),
+          "the document holds the load's areas");
+    std::string written;
+    for (std::size_t area = 0; area < document.areas.size(); ++area) {
+        const auto& vertices = document.areas[area].vertices;
+        const auto number = static_cast<std::int32_t>(area + 1);
+        check(vertices.size() == static_cast<std::size_t>(table.areaVertexCount(number)),
+              "the document's vertices are the load's");
+        for (std::size_t vertex = 0; vertex < vertices.size(); ++vertex) {
+            const auto& point = table.areaPoints(number, static_cast<std::int32_t>(vertex + 1));
+            check(vertices[vertex].lat == point.lat && vertices[vertex].lon == point.lon,
+                  "the document's coordinates are the load's");
+        }
+        written += tl::AreaDocument::format(document.areas[area], numbers);
+    }
+    const auto back = tl::AreaDocument::parse(written, numbers);
+    check(!back.failure && back.areas.size() == document.areas.size(),
+          "written areas read back whole");
 }
 
 void loadUnder(std::string_view text, tl::AreaTable& table, char mark) {
@@ -72,6 +98,7 @@ void loadUnder(std::string_view text, tl::AreaTable& table, char mark) {
             check(std::isfinite(point.lat) && std::isfinite(point.lon), "vertices are finite");
         }
     }
+    checkDocument(text, table, result, tl::NumberText(mark));
 }
 
 }  // namespace

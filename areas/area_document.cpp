@@ -1,0 +1,78 @@
+#include "areas/area_document.h"
+
+#include "areas/area_line_reader.h"
+#include "areas/area_table.h"
+#include "common/text_file.h"
+
+namespace tl {
+
+namespace {
+
+// Builds the records, refusing what the load's area table refuses: a 129th area, a 513th vertex
+// and a vertex before the first area (failure 9).
+class DocumentLoad {
+public:
+    explicit DocumentLoad(AreaDocument& document) : document_(document) {}
+
+    void name(std::string_view text, std::size_t line) {
+        if (document_.areas.size() >= AreaTable::maxAreas) {
+            throw Failure(FailureCode::IndexOutOfRange);
+        }
+        AreaRecord area;
+        area.name = std::string(text);
+        area.nameLine = line;
+        area.elevation = elevation_;
+        document_.areas.push_back(std::move(area));
+    }
+
+    void elevation(std::string_view text, std::size_t line) {
+        elevation_ = std::string(text);
+        if (document_.areas.empty()) {
+            document_.strayLines.push_back(line);
+            return;
+        }
+        document_.areas.back().elevation = elevation_;
+        document_.areas.back().elevationLine = line;
+    }
+
+    void vertex(double lat, double lon, std::size_t line) {
+        if (document_.areas.empty() ||
+            document_.areas.back().vertices.size() >= AreaTable::maxVertices) {
+            throw Failure(FailureCode::IndexOutOfRange);
+        }
+        document_.areas.back().vertices.push_back({lat, lon, line});
+    }
+
+private:
+    AreaDocument& document_;
+    std::optional<std::string> elevation_;
+};
+
+}  // namespace
+
+AreaDocument AreaDocument::parse(std::string_view text, const NumberText& numbers) {
+    AreaDocument document;
+    DocumentLoad handler(document);
+    if (auto stop = readAreaLines(text, numbers, handler)) {
+        document.failure = std::move(stop->failure);
+        document.failedLine = stop->line;
+    }
+    return document;
+}
+
+AreaDocument AreaDocument::read(const std::filesystem::path& file, const NumberText& numbers) {
+    return parse(TextFile::readAll(file), numbers);
+}
+
+std::string AreaDocument::format(const AreaRecord& area, const NumberText& numbers) {
+    std::string text = "\r\n#" + area.name + "\r\n" + area.elevation.value_or("") + "\r\n";
+    for (const AreaRecord::Vertex& vertex : area.vertices) {
+        numbers.appendFormat(text, vertex.lat);
+        text += ' ';
+        numbers.appendFormat(text, vertex.lon);
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace tl
