@@ -93,8 +93,10 @@ std::vector<AreaProblem> AreaChecker::check(const AreaRecord& area) const {
 
 std::vector<AreaProblem> AreaChecker::check(const AreaDocument& document) const {
     std::vector<AreaProblem> problems;
-    for (const AreaRecord& area : document.areas) {
-        auto found = check(area);
+    // The area that a stopped read was in is left out: the rest of it was never read.
+    const std::size_t whole = document.areas.size() - (document.failure && !document.areas.empty());
+    for (std::size_t i = 0; i < whole; ++i) {
+        auto found = check(document.areas[i]);
         problems.insert(problems.end(), std::make_move_iterator(found.begin()),
                         std::make_move_iterator(found.end()));
     }

@@ -23,7 +23,8 @@ public:
 
     // The problems of one area, in a fixed order: vertices, repeats, shape, elevation.
     std::vector<AreaProblem> check(const AreaRecord& area) const;
-    // The problems of every area, in file order.
+    // The problems of every area, in file order; when the read stopped, of the areas before the
+    // one it stopped in.
     std::vector<AreaProblem> check(const AreaDocument& document) const;
 
 private:

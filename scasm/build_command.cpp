@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "areas/area_line.h"
+#include "areas/line_failure.h"
 #include "common/failure.h"
 #include "common/text_file.h"
 #include "scasm/area_name_check.h"
@@ -45,8 +46,19 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
         WriteBehind writes;
         Pass pass{outcome, writes};
         try {
-            TextFile::forEachLine(folder_.file("flatten.txt"),
-                                  [&](std::string_view line) { readLine(line, pass); });
+            std::size_t lineNumber = 0;
+            TextFile::forEachLine(folder_.file("flatten.txt"), [&](std::string_view line) {
+                ++lineNumber;
+                try {
+                    readLine(line, pass);
+                } catch (const Failure& failure) {
+                    // Named by its line, and by its area once one has begun.
+                    throw failureAtLine(failure, "flatten.txt", lineNumber,
+                                        headerSeen_
+                                            ? std::optional<std::string_view>(state_.buildAreaName)
+                                            : std::nullopt);
+                }
+            });
             if (!state_.buildAreaName.empty()) {
                 ProcessArea(pass);
             }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "checks/pre_build_check.h"
 #include "common/number_text.h"
 #include "core/error_reporter.h"
 #include "scasm/batch_launcher.h"
 #include "scasm/build_command.h"
 #include "scasm/build_state.h"
+#include "scasm/check_command.h"
+#include "scasm/command_folder.h"
 #include "scasm/console_window.h"
 #include "scasm/decimal_mark.h"
 
@@ -16,7 +19,7 @@ namespace tl {
 namespace {
 
 constexpr const char* helpText =
-    "Usage: terralevel [--build [FOLDER] [--no-start]] [--help]\n"
+    "Usage: terralevel [--build [FOLDER] [--no-start] [--strict]] [--check [FOLDER]] [--help]\n"
     "\n"
     "Without options, opens the Terralevel window.\n"
     "\n"
@@ -24,53 +27,43 @@ constexpr const char* helpText =
     "                    (default FOLDER: the program's folder): writes one SCASM source per\n"
     "                    area and flatten.bat into FOLDER, then starts flatten.bat there.\n"
     "                    Messages and failure reports go to standard error.\n"
+    "                    The areas are checked first (see --check); their problems go\n"
+    "                    to standard error and the build goes on.\n"
     "  --no-start        With --build: write every file but do not start flatten.bat.\n"
+    "  --strict          With --build: build nothing when the check finds a problem.\n"
+    "  --check [FOLDER]  Check the areas of FOLDER's flatten.txt and print one line per\n"
+    "                    problem: flatten.txt:LINE: area 'NAME': PROBLEM, LINE being the\n"
+    "                    area's '#' line and PROBLEM one of too-few-vertices, clockwise,\n"
+    "                    self-crossing, repeated-vertex, zero-area, elevation-out-of-range\n"
+    "                    with its explanation. Exit status 0: no problem; 1: problems;\n"
+    "                    2: a wrong command line; 3: flatten.txt missing or unreadable.\n"
     "  --help, -h        Show this help.\n"
     "\n"
-    "Exit status: 0 when every area was written and flatten.bat was started (or not, with\n"
-    "--no-start); 1 when the build failed or found no area; 2 for a wrong command line.\n"
+    "Exit status of --build: 0 when every area was written and flatten.bat was started (or not,\n"
+    "with --no-start); 1 when the build failed, found no area, or, with --strict, found a\n"
+    "problem; 2 for a wrong command line.\n"
     "\n"
     "Environment (other than Windows): TERRALEVEL_BATCH_LAUNCHER, a command that runs the batch\n"
     "file given as its argument, for example \"wine cmd /c\"; when it is unset, flatten.bat is\n"
     "run by wine if wine is installed.\n";
 
-int usageError(std::ostream& err, const std::string& problem) {
-    err << "terralevel: " << problem << "\nTry 'terralevel --help'.\n";
-    return 2;
-}
-
-bool isOption(const std::string& arg) {
-    return arg.size() > 1 && arg.front() == '-';
-}
-
 int build(const std::vector<std::string>& args, const ProgramFolder& programFolder,
           std::ostream& err, ProcessLauncher& launcher) {
-    std::optional<std::filesystem::path> folder;
-    bool start = true;
-    for (const std::string& arg : args) {
-        if (arg == "--build") {
-            continue;
-        }
-        if (arg == "--no-start") {
-            start = false;
-        } else if (isOption(arg)) {
-            return usageError(err, "unknown option '" + arg + "'");
-        } else if (folder) {
-            return usageError(err, "more than one folder given: '" + arg + "'");
-        } else {
-            folder = arg;
-        }
+    const auto arguments =
+        CommandFolder::parse(args, "--build", {"--no-start", "--strict"}, programFolder, err);
+    if (!arguments) {
+        return 2;
     }
-    std::error_code error;
-    const auto buildFolder =
-        std::filesystem::absolute(folder.value_or(programFolder.path()), error);
-    if (error || !std::filesystem::is_directory(buildFolder, error)) {
-        return usageError(
-            err, "no such folder: '" + folder.value_or(programFolder.path()).string() + "'");
-    }
-
-    const ProgramFolder target(buildFolder);
+    const bool start = !arguments->has("--no-start");
+    const ProgramFolder target(arguments->folder);
     const NumberText numbers(regionalDecimalMark());
+    const auto problems = PreBuildCheck::problems(target.file("flatten.txt"), numbers);
+    for (const AreaProblem& problem : problems) {
+        err << problem.text() << "\n";
+    }
+    if (!problems.empty() && arguments->has("--strict")) {
+        return 1;
+    }
     ConsoleWindow window(err);
     ErrorReporter reporter(window);
     BuildState state;
@@ -103,10 +96,13 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Pr
     if (std::find(args.begin(), args.end(), "--build") != args.end()) {
         return build(args, folder, err, launcher);
     }
-    if (args.front() == "--no-start") {
-        return usageError(err, "--no-start goes with --build");
+    if (std::find(args.begin(), args.end(), "--check") != args.end()) {
+        return runCheck(args, folder, out, err);
     }
-    return usageError(err, "unknown option '" + args.front() + "'");
+    if (args.front() == "--no-start") {
+        return CommandFolder::usageError(err, "--no-start goes with --build");
+    }
+    return CommandFolder::usageError(err, "unknown option '" + args.front() + "'");
 }
 
 }  // namespace tl

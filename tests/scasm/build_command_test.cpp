@@ -185,6 +185,36 @@ TEST_F(BuildCommandTest, TextThatIsNotANumberEndsTheBuild) {
     }
 }
 
+// The last line of the report says what, where and in which area.
+TEST_F(BuildCommandTest, FailuresNameTheFileTheLineAndTheArea) {
+    const struct {
+        std::string areaFile;
+        std::string description;
+    } cases[] = {
+        {"#A\r\n1\r\n47 8\r\n\r\n#Apron\r\n12,5\r\n",
+         "Type mismatch (flatten.txt, line 6, area 'Apron')"},
+        {"#A\r\n1\r\n47 8\r\n#\r\n47 8x\r\n", "Type mismatch (flatten.txt, line 5, area '')"},
+        {"1E39\r\n#A\r\n", "Overflow (flatten.txt, line 1)"},
+        {"\xEF\xBB\xBF"
+         "47 8\r\n#A\r\n",
+         "Subscript out of range: vertex line before the first "
+         "area header (flatten.txt, line 1)"},
+    };
+    for (const auto& c : cases) {
+        reset();
+        build(c.areaFile);
+        ASSERT_EQ(window.messages.size(), 1u) << c.areaFile;
+        const std::string& message = window.messages[0];
+        EXPECT_EQ(message.substr(message.rfind("\r\n") + 2), c.description);
+    }
+    // A byte-order mark and a tab are read as the load reads them.
+    reset();
+    build("\xEF\xBB\xBF#T\r\n412.5\t\r\n47.5\t8.25\r\n");
+    EXPECT_TRUE(window.messages.empty()) << window.messages[0];
+    EXPECT_NE(file("T.sca").find("\r\n    47.5       8.25         ;1\r\n"), std::string::npos)
+        << file("T.sca");
+}
+
 TEST_F(BuildCommandTest, VertexBeforeTheFirstHeaderIsRefusedWhateverTheLastBuildLeft) {
     build("#A\r\n1\r\n47 8\r\n48 9\r\n");
     std::filesystem::remove(folder.file("A.sca"));
