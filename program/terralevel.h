@@ -24,6 +24,7 @@
 #include "map/view_options.h"
 #include "scasm/build_command.h"
 #include "scasm/build_state.h"
+#include "scasm/checked_new_area.h"
 #include "simlink/aircraft_position.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/fsuipc_transport.h"
@@ -54,7 +55,7 @@ public:
     void cmdStatus_Click() override { link_.cmdStatus_Click(); }
     void cmdExit_Click() override { link_.cmdExit_Click(); }
     void cmdNewFile_Click() override { areaFile_.cmdNewFile_Click(); }
-    void cmdAddArea_Click() override { capture_.cmdAddArea_Click(); }
+    void cmdAddArea_Click() override { newArea_.cmdAddArea_Click(); }
     void cmdAddVertex_Click() override { capture_.cmdAddVertex_Click(); }
     void cmdLinkVertices_Click() override { capture_.cmdLinkVertices_Click(); }
     void cmdClear_Click() override { tracker_.cmdClear_Click(); }
@@ -113,6 +114,7 @@ private:
     AreaFile areaFile_;
     FormStartup startup_;
     CaptureCommands capture_;
+    CheckedNewArea newArea_;
     MapMouse mouse_;
     ViewOptions options_;
     BuildCommand build_;

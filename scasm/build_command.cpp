@@ -5,6 +5,7 @@
 
 #include "areas/area_line.h"
 #include "areas/line_failure.h"
+#include "checks/pre_build_check.h"
 #include "common/failure.h"
 #include "common/text_file.h"
 #include "scasm/area_name_check.h"
@@ -33,6 +34,14 @@ BuildCommand::BuildCommand(BuildState& state, const ProgramFolder& folder,
       launcher_(launcher),
       window_(window),
       writer_(state, folder, numbers) {}
+
+void BuildCommand::cmdCreateBGL_Click() {
+    const auto problems = PreBuildCheck::problems(folder_.file("flatten.txt"), numbers_);
+    if (!problems.empty() && !window_.ask(PreBuildCheck::question(problems), "Build", "Cancel")) {
+        return;
+    }
+    build(true);
+}
 
 BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     Outcome outcome;

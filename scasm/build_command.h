@@ -28,7 +28,8 @@ public:
     BuildCommand(BuildState& state, const ProgramFolder& folder, const NumberText& numbers,
                  ErrorReporter& reporter, ProcessLauncher& launcher, Window& window);
 
-    void cmdCreateBGL_Click() { build(true); }
+    // Checks the areas first; when they have problems, builds only when the user answers Build.
+    void cmdCreateBGL_Click();
 
     // The build; with startBatch false every file is written but the batch is not started.
     Outcome build(bool startBatch);

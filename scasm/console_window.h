@@ -21,6 +21,11 @@ public:
     void setCaption(std::string_view) override {}
     std::string caption() const override { return {}; }
     void showMessage(std::string_view text) override;
+    // Nobody answers on a console: the question is shown and the answer is no.
+    bool ask(std::string_view text, std::string_view, std::string_view) override {
+        showMessage(text);
+        return false;
+    }
     void beep() override {}
     void show() override {}
     void unload() override {}

@@ -22,7 +22,9 @@ void FakeWindow::setVisible(std::string_view control, bool visible) {
     }
 }
 
-bool FakeWindow::isVisible(std::string_view control) const { return !hidden_.contains(control); }
+bool FakeWindow::isVisible(std::string_view control) const {
+    return !hidden_.contains(control);
+}
 
 void FakeWindow::setChecked(std::string_view menuEntry, bool checked) {
     if (checked) {
@@ -32,13 +34,21 @@ void FakeWindow::setChecked(std::string_view menuEntry, bool checked) {
     }
 }
 
-bool FakeWindow::isChecked(std::string_view menuEntry) const { return checked_.contains(menuEntry); }
+bool FakeWindow::isChecked(std::string_view menuEntry) const {
+    return checked_.contains(menuEntry);
+}
 
 void FakeWindow::showMessage(std::string_view text) {
     messages.emplace_back(text);
     if (onMessage) {
         onMessage(messages.back());
     }
+}
+
+bool FakeWindow::ask(std::string_view text, std::string_view accept, std::string_view reject) {
+    questions.push_back(std::string(text) + "[" + std::string(accept) + "|" + std::string(reject) +
+                        "]");
+    return answer;
 }
 
 void FakeWindow::show() {
