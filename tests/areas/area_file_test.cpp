@@ -281,6 +281,18 @@ TEST_F(AreaFileTest, LoadShowsTheLastNameAndElevation) {
     EXPECT_EQ(table.vertexCount, 1);
 }
 
+// As Notepad saves it: a byte-order mark first, a tab between the numbers.
+TEST_F(AreaFileTest, AByteOrderMarkIsSkippedAndATabSeparatesNumbers) {
+    temp.write("flatten.txt", "\xEF\xBB\xBF#A\r\n12\r\n47.1\t8.2\r\n");
+    file.readData();
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(window.text("txtArea"), "A");
+    EXPECT_EQ(window.text("txtElevation"), "12");
+    EXPECT_EQ(table.areaCount, 1);
+    EXPECT_EQ(table.vertexCount, 1);
+    EXPECT_DOUBLE_EQ(table.areaPoints(1, 1).lon, 8.2);
+}
+
 TEST_F(AreaFileTest, FailingLineIsReportedAndEarlierLinesStay) {
     temp.write("flatten.txt", "#A\n12\n47.1 8.2\n#B\n15\n47.5 8,2\n#C\n");
     file.readData();
