@@ -19,6 +19,7 @@ using Box = bg::model::box<Point>;
 // Counter-clockwise and open: the last corner joins the first without being repeated.
 using Ring = bg::model::ring<Point, false, false>;
 using Entry = std::pair<Box, std::size_t>;
+using Side = bg::strategy::side::side_by_triangle<>;
 
 // The longitude nearest to `previous` that names the same meridian.
 double unwrap(double lon, double previous) {
@@ -80,7 +81,12 @@ std::vector<PolygonShape::Crossing> PolygonShape::crossings() const {
             }
             const bool adjacent = j == i + 1 || (i == 0 && j == n - 1);
             if (adjacent) {
-                // Neighbours share a vertex; they cross when they run back over each other.
+                // Neighbours share a vertex; they cross when they run back over each other,
+                // which needs them on one line.
+                if (Side::apply(edges[i].first, edges[i].second, edges[j].first) != 0 ||
+                    Side::apply(edges[i].first, edges[i].second, edges[j].second) != 0) {
+                    continue;
+                }
                 common.clear();
                 bg::intersection(edges[i], edges[j], common);
                 if (common.size() < 2) {
