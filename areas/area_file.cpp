@@ -6,6 +6,7 @@
 #include "areas/line_failure.h"
 #include "common/file_backup.h"
 #include "common/text_file.h"
+#include "core/control_names.h"
 
 namespace tl {
 
@@ -57,10 +58,10 @@ void AreaFile::readData() {
         }
         const LoadResult result = load(TextFile::readText(path), numbers_, table_);
         if (result.areaName) {
-            window_.setText("txtArea", *result.areaName);
+            window_.setText(controls::txtArea, *result.areaName);
         }
         if (result.elevation) {
-            window_.setText("txtElevation", *result.elevation);
+            window_.setText(controls::txtElevation, *result.elevation);
         }
         if (result.failure) {
             throw *result.failure;
@@ -69,7 +70,7 @@ void AreaFile::readData() {
 }
 
 void AreaFile::cmdNewFile_Click() {
-    const bool area16N = window_.isChecked("mnuMethodArea16N");
+    const bool area16N = window_.isChecked(controls::mnuMethodArea16N);
     const auto file = folder_.file(area16N ? files::areaFile : files::lwmFile);
     // The file goes into the backups folder instead of away; when it cannot, it stays, nothing
     // else changes and the user is told.
