@@ -99,8 +99,8 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Pr
     if (std::find(args.begin(), args.end(), "--check") != args.end()) {
         return runCheck(args, folder, out, err);
     }
-    if (args.front() == "--no-start") {
-        return CommandFolder::usageError(err, "--no-start goes with --build");
+    if (args.front() == "--no-start" || args.front() == "--strict") {
+        return CommandFolder::usageError(err, args.front() + " goes with --build");
     }
     return CommandFolder::usageError(err, "unknown option '" + args.front() + "'");
 }

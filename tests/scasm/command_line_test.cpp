@@ -87,6 +87,7 @@ TEST_F(CommandLineTest, WrongCommandLinesAreRefusedWithStatusTwo) {
     const WrongCase cases[] = {
         {{"--bogus"}, "terralevel: unknown option '--bogus'\n"},
         {{"--no-start"}, "terralevel: --no-start goes with --build\n"},
+        {{"--strict"}, "terralevel: --strict goes with --build\n"},
         {{"--no-start", "--bogus", "--build"}, "terralevel: unknown option '--bogus'\n"},
         {{"--build", "--bogus"}, "terralevel: unknown option '--bogus'\n"},
         {{"--build", temp.path().string(), "other"},
