@@ -61,7 +61,8 @@ std::vector<AreaProblem> AreaChecker::check(const AreaRecord& area) const {
 
     if (vertices.size() < 3) {
         report("too-few-vertices", "the area has " + std::to_string(vertices.size()) +
-                                       " vertices; an area needs at least 3");
+                                       (vertices.size() == 1 ? " vertex" : " vertices") +
+                                       "; an area needs at least 3");
     }
     // The closing edge joins the last vertex to the first; two vertices have only one edge.
     const std::size_t edges = vertices.size() > 2 ? vertices.size() : vertices.size() / 2;

@@ -261,7 +261,7 @@ TEST_F(BuildCommandTest, TheQuestionListsTwentyProblemsAndCountsTheRest) {
     const std::vector<std::string> shown = TextFile::splitLines(window.questions[0]);
     ASSERT_EQ(shown.size(), 2u + 20u + 1u + 2u);
     EXPECT_EQ(shown[2],
-              "flatten.txt:1: area 'A1': too-few-vertices: the area has 1 vertices; an "
+              "flatten.txt:1: area 'A1': too-few-vertices: the area has 1 vertex; an "
               "area needs at least 3");
     EXPECT_EQ(shown[21].rfind("flatten.txt:58: area 'A20': ", 0), 0u) << shown[21];
     EXPECT_EQ(shown[22], "and 5 more");

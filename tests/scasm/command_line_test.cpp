@@ -176,7 +176,7 @@ TEST_F(CommandLineTest, BuildTellsTheProblemsAndWithStrictBuildsNothing) {
     const std::string problems =
         "flatten.txt:1: area 'A': clockwise: the vertices run clockwise; record them "
         "counter-clockwise, as the window asks\n"
-        "flatten.txt:6: area 'B': too-few-vertices: the area has 1 vertices; an area needs at "
+        "flatten.txt:6: area 'B': too-few-vertices: the area has 1 vertex; an area needs at "
         "least 3\n";
     test::writeBytes(temp / "flatten.txt", areaFile);
 
@@ -220,7 +220,7 @@ TEST_F(CommandLineTest, CheckPrintsOneLinePerProblemAndTellsByItsStatus) {
          "outside -1000 to 10000 metres\n",
          ""},
         {"a line that stops the read", "#A\r\n1\r\n47 8\r\n#B\r\n2\r\n47 8x\r\n#C\r\n", 3,
-         "flatten.txt:1: area 'A': too-few-vertices: the area has 1 vertices; an area needs at "
+         "flatten.txt:1: area 'A': too-few-vertices: the area has 1 vertex; an area needs at "
          "least 3\n",
          "terralevel: Type mismatch (flatten.txt, line 6)\n"},
     };
