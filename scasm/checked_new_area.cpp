@@ -9,11 +9,13 @@ namespace tl {
 
 void CheckedNewArea::cmdAddArea_Click() {
     // LWM keeps only the name, in a file that no build reads.
-    if (window_.isChecked(controls::mnuMethodArea16N)) {
-        const std::string problem = NewAreaCheck::problem(
-            window_.text(controls::txtArea), window_.text(controls::txtElevation), numbers_);
+    if (context_.state().options.area16N()) {
+        Window& window = context_.window();
+        const std::string problem =
+            NewAreaCheck::problem(window.text(controls::txtArea),
+                                  window.text(controls::txtElevation), context_.numbers());
         if (!problem.empty()) {
-            window_.showMessage(problem);
+            window.showMessage(problem);
             return;
         }
     }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "areas/capture_commands.h"
-#include "common/number_text.h"
-#include "core/window.h"
+#include "core/handler_context.h"
 
 namespace tl {
 
@@ -10,14 +9,13 @@ namespace tl {
 // build could not use is refused in one message box, and nothing is written or counted.
 class CheckedNewArea {
 public:
-    CheckedNewArea(Window& window, const NumberText& numbers, CaptureCommands& capture)
-        : window_(window), numbers_(numbers), capture_(capture) {}
+    CheckedNewArea(HandlerContext context, CaptureCommands& capture)
+        : context_(context), capture_(capture) {}
 
     void cmdAddArea_Click();
 
 private:
-    Window& window_;
-    const NumberText& numbers_;
+    HandlerContext context_;
     CaptureCommands& capture_;
 };
 
