@@ -8,7 +8,7 @@
 
 namespace tl {
 
-// terralevel --check [FOLDER]: checks the areas of FOLDER's flatten.txt (default: the program's
+// terralevel --check [FOLDER]: checks the areas of FOLDER's flatten.txt (default: the data
 // folder) and prints one line per problem to `out`. Status 0: no problem; 1: problems printed;
 // 2: a wrong command line; 3: flatten.txt missing or unreadable (one line on `err` naming it).
 int runCheck(const std::vector<std::string>& args, const ProgramFolder& programFolder,
