@@ -22,6 +22,7 @@
 #include "model/program_state.h"
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
+#include "scasm/checked_new_area.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/fsuipc_transport.h"
 #include "simlink/link_control.h"
@@ -53,7 +54,7 @@ public:
     void cmdStatus_Click() override { link_.cmdStatus_Click(); }
     void cmdExit_Click() override { link_.cmdExit_Click(); }
     void cmdNewFile_Click() override { areaFile_.cmdNewFile_Click(); }
-    void cmdAddArea_Click() override { capture_.cmdAddArea_Click(); }
+    void cmdAddArea_Click() override { newArea_.cmdAddArea_Click(); }
     void cmdAddVertex_Click() override { capture_.cmdAddVertex_Click(); }
     void cmdLinkVertices_Click() override { capture_.cmdLinkVertices_Click(); }
     void cmdClear_Click() override { tracker_.cmdClear_Click(); }
@@ -108,6 +109,7 @@ private:
     AreaFile areaFile_;
     FormStartup startup_;
     CaptureCommands capture_;
+    CheckedNewArea newArea_;
     MapMouse mouse_;
     ViewOptions options_;
     BuildCommand build_;
