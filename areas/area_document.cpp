@@ -1,8 +1,8 @@
 #include "areas/area_document.h"
 
 #include "areas/area_line_reader.h"
-#include "areas/area_table.h"
 #include "common/text_file.h"
+#include "model/area_table.h"
 
 namespace tl {
 
@@ -61,7 +61,7 @@ AreaDocument AreaDocument::parse(std::string_view text, const NumberText& number
 }
 
 AreaDocument AreaDocument::read(const std::filesystem::path& file, const NumberText& numbers) {
-    return parse(TextFile::readAll(file), numbers);
+    return parse(TextFile::readText(file), numbers);
 }
 
 std::string AreaDocument::format(const AreaRecord& area, const NumberText& numbers) {

@@ -4,20 +4,14 @@
 #include "areas/area_line_reader.h"
 #include "areas/file_names.h"
 #include "areas/line_failure.h"
+#include "common/file_backup.h"
 #include "common/text_file.h"
+#include "core/control_names.h"
 
 namespace tl {
 
-AreaFile::AreaFile(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-                   const NumberText& numbers, AreaTable& table, PathRecord& path,
-                   MapSurface& surface)
-    : window_(window),
-      errors_(errors),
-      folder_(folder),
-      numbers_(numbers),
-      table_(table),
-      path_(path),
-      surface_(surface) {}
+AreaFile::AreaFile(const HandlerContext& context, MapSurface& surface)
+    : context_(context), surface_(surface) {}
 
 namespace {
 
@@ -48,18 +42,19 @@ AreaFile::LoadResult AreaFile::load(std::string_view text, const NumberText& num
 }
 
 void AreaFile::readData() {
-    errors_.guard("readData", [this] {
-        const auto path = folder_.file(files::areaFile);
+    context_.errors().guard("readData", [this] {
+        const auto path = context_.folder().file(files::areaFile);
         if (!TextFile::exists(path)) {
             TextFile::touch(path);
             return;
         }
-        const LoadResult result = load(TextFile::readAll(path), numbers_, table_);
+        const LoadResult result =
+            load(TextFile::readText(path), context_.numbers(), context_.state().areas);
         if (result.areaName) {
-            window_.setText("txtArea", *result.areaName);
+            context_.window().setText(controls::txtArea, *result.areaName);
         }
         if (result.elevation) {
-            window_.setText("txtElevation", *result.elevation);
+            context_.window().setText(controls::txtElevation, *result.elevation);
         }
         if (result.failure) {
             throw *result.failure;
@@ -68,14 +63,18 @@ void AreaFile::readData() {
 }
 
 void AreaFile::cmdNewFile_Click() {
-    if (window_.isChecked("mnuMethodArea16N")) {
-        TextFile::remove(folder_.file(files::areaFile));
-        table_.areaCount = 0;
-        path_.pathCount = 0;
-        table_.vertexCount = 0;
+    ProgramState& state = context_.state();
+    const bool area16N = state.options.area16N();
+    const auto file = context_.folder().file(area16N ? files::areaFile : files::lwmFile);
+    // The file goes into the backups folder instead of away; when it cannot, it stays, nothing
+    // else changes and the user is told.
+    if (!context_.errors().guard("cmdNewFile",
+                                 [&] { FileBackup::keep(file, FileBackup::localNow()); })) {
+        return;
+    }
+    if (area16N) {
+        state.resetCapture();
         surface_.clear();
-    } else {
-        TextFile::remove(folder_.file(files::lwmFile));
     }
 }
 

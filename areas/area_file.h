@@ -5,14 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "areas/area_table.h"
 #include "common/failure.h"
 #include "common/number_text.h"
-#include "common/program_folder.h"
-#include "core/error_reporter.h"
-#include "core/window.h"
-#include "map/map_surface.h"
-#include "simlink/path_record.h"
+#include "core/handler_context.h"
+#include "core/map_surface.h"
+#include "model/area_table.h"
 
 namespace tl {
 
@@ -29,8 +26,7 @@ public:
         std::size_t failedLine = 0;            // 1-based number of that line
     };
 
-    AreaFile(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-             const NumberText& numbers, AreaTable& table, PathRecord& path, MapSurface& surface);
+    AreaFile(const HandlerContext& context, MapSurface& surface);
 
     // Loads the lines of an area file into the table. The counts change only together with a
     // successful store, so after a stopped load they describe exactly what was stored: areaCount
@@ -43,17 +39,13 @@ public:
     // elevation. Failures are reported under "readData".
     void readData();
 
-    // Area16N: deletes flatten.txt, resets the counts and clears the map. LWM: deletes bgl-asm.txt
-    // only. A file that cannot be deleted is passed over silently.
+    // Area16N: moves flatten.txt into the backups folder, resets the counts and clears the map.
+    // LWM: moves bgl-asm.txt only. No file is no message; a file that cannot be kept stays where
+    // it is, nothing else changes, and the failure is reported under "cmdNewFile".
     void cmdNewFile_Click();
 
 private:
-    Window& window_;
-    ErrorReporter& errors_;
-    const ProgramFolder& folder_;
-    const NumberText& numbers_;
-    AreaTable& table_;
-    PathRecord& path_;
+    HandlerContext context_;
     MapSurface& surface_;
 };
 

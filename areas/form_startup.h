@@ -1,16 +1,12 @@
 #pragma once
 
 #include "areas/area_file.h"
-#include "areas/area_table.h"
 #include "areas/scenery_coverage.h"
 #include "areas/settings_reader.h"
-#include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/map_drawing.h"
-#include "core/window.h"
-#include "map/map_surface.h"
-#include "map/map_view.h"
-#include "simlink/fsuipc_client.h"
-#include "simlink/path_record.h"
+#include "core/map_surface.h"
+#include "core/simulator_link.h"
 
 namespace tl {
 
@@ -24,9 +20,8 @@ public:
         SceneryCoverage& coverage;
     };
 
-    FormStartup(Window& window, ErrorReporter& errors, FsuipcClient& client, MapView& view,
-                AreaTable& table, PathRecord& path, MapSurface& surface, MapDrawing& drawing,
-                Readers readers);
+    FormStartup(const HandlerContext& context, SimulatorLink& link, MapSurface& surface,
+                MapDrawing& drawing, Readers readers);
 
     // Puts the window into its starting state, then reads flatten.ini, flatten.txt and
     // Tilebound.dat. Failures of its own steps are reported under "Form_Load".
@@ -38,12 +33,8 @@ public:
     bool firstActivate = false;
 
 private:
-    Window& window_;
-    ErrorReporter& errors_;
-    FsuipcClient& client_;
-    MapView& view_;
-    AreaTable& table_;
-    PathRecord& path_;
+    HandlerContext context_;
+    SimulatorLink& link_;
     MapSurface& surface_;
     MapDrawing& drawing_;
     Readers readers_;

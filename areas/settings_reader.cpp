@@ -13,60 +13,55 @@ namespace tl {
 
 namespace {
 
-constexpr std::int16_t minLod = 5;
-constexpr std::int16_t maxLod = 15;
-constexpr std::int16_t defaultLod = 13;
-constexpr std::int16_t defaultDelay = 100;
-
-// A switch key acts when the line's last character is `last`, and sets its menu entry's mark.
+// A switch key acts when the line's last character is `last`, and sets its option to `value`.
 struct SwitchKey {
     std::string_view key;
     char last;
-    std::string_view entry;
-    bool checked;
+    bool Options::*option;
+    bool value;
 };
 
 constexpr std::array<SwitchKey, 7> switchKeys{{
-    {"path", '0', "mnuPlotPath", false},
-    {"sound", '0', "mnuSound", false},
-    {"coords", '1', "mnuCoords", true},
-    {"grid", '0', "mnuGrid", false},
-    {"numbers", '1', "mnuAreaNumbers", true},
-    {"counter", '0', "mnuCounter", false},
-    {"areas", '0', "mnuAllAreas", false},
+    {"path", '0', &Options::plotPath, false},
+    {"sound", '0', &Options::sound, false},
+    {"coords", '1', &Options::coords, true},
+    {"grid", '0', &Options::grid, false},
+    {"numbers", '1', &Options::areaNumbers, true},
+    {"counter", '0', &Options::counter, false},
+    {"areas", '0', &Options::allAreas, false},
 }};
-
-std::string gridLodEntry(int lod) {
-    return "mnuGridLod(" + std::to_string(lod - minLod) + ")";
-}
 
 }  // namespace
 
-SettingsReader::SettingsReader(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-                               const NumberText& numbers, GridSettings& grid)
-    : window_(window), errors_(errors), folder_(folder), numbers_(numbers), grid_(grid) {}
+SettingsReader::SettingsReader(const HandlerContext& context)
+    : context_(context),
+      options_(context.state().options),
+      grid_(context.state().grid),
+      link_(context.state().link),
+      marks_(context.window(), options_, grid_) {}
 
 void SettingsReader::readSettings() {
-    errors_.guard("Read Settings", [this] {
+    context_.errors().guard("Read Settings", [this] {
         setDefaults();
-        apply(TextFile::readAll(folder_.file(files::settingsFile)));
+        apply(TextFile::readText(context_.folder().file(files::settingsFile)));
     });
 }
 
 void SettingsReader::setDefaults() {
-    window_.setChecked("mnuPlotPath", true);
-    window_.setChecked("mnuSound", true);
-    window_.setChecked("mnuCoords", false);
-    window_.setChecked("mnuGrid", true);
-    grid_.gridLod = defaultLod;
-    for (int lod = minLod; lod <= maxLod; ++lod) {
-        window_.setChecked(gridLodEntry(lod), lod == defaultLod);
+    options_.plotPath = true;
+    options_.sound = true;
+    options_.coords = false;
+    options_.grid = true;
+    grid_.gridLod = GridSettings::defaultGridLod;
+    options_.areaNumbers = false;
+    grid_.linkDelay = GridSettings::defaultLinkDelay;
+    options_.counter = true;
+    options_.allAreas = true;
+    link_ = LinkSettings{};
+    for (const OptionMarks::Switch& s : OptionMarks::switches()) {
+        marks_.show(s.option);
     }
-    window_.setChecked("mnuAreaNumbers", false);
-    grid_.linkDelay = defaultDelay;
-    window_.setVisible("lblPC", true);
-    window_.setChecked("mnuCounter", true);
-    window_.setChecked("mnuAllAreas", true);
+    marks_.showGridLod();
 }
 
 void SettingsReader::apply(std::string_view text) {
@@ -95,13 +90,21 @@ void SettingsReader::applyLine(std::string_view line) {
         setLinkDelay(value);
         return;
     }
+    if (key == "poll") {
+        setPollPeriod(value);
+        return;
+    }
+    if (key == "reconnect") {
+        if (line.back() == '0') {
+            link_.reconnect = false;
+        }
+        return;
+    }
     for (const SwitchKey& s : switchKeys) {
         if (key == s.key) {
             if (line.back() == s.last) {
-                window_.setChecked(s.entry, s.checked);
-                if (s.entry == "mnuCounter") {
-                    window_.setVisible("lblPC", false);
-                }
+                options_.*s.option = s.value;
+                marks_.show(s.option);
             }
             return;
         }
@@ -109,23 +112,32 @@ void SettingsReader::applyLine(std::string_view line) {
 }
 
 std::int16_t SettingsReader::value16(std::string_view value) const {
-    return toInt16(numbers_.parse(value));
+    return toInt16(context_.numbers().parse(value));
 }
 
 void SettingsReader::setGridLod(std::string_view value) {
     const std::int16_t lod = value16(value);
-    if (lod < minLod || lod > maxLod) {
+    if (lod < GridSettings::lowestGridLod || lod > GridSettings::highestGridLod) {
         throw Failure(FailureCode::IndexOutOfRange,
                       "lod=" + std::to_string(lod) + " names no Grid LOD entry (5 to 15)");
     }
-    window_.setChecked(gridLodEntry(grid_.gridLod), false);
     grid_.gridLod = lod;
-    window_.setChecked(gridLodEntry(lod), true);
+    marks_.showGridLod();
 }
 
 void SettingsReader::setLinkDelay(std::string_view value) {
     const std::int16_t delay = value16(value);
     grid_.linkDelay = delay < 0 ? std::int16_t{0} : delay;
+}
+
+void SettingsReader::setPollPeriod(std::string_view value) {
+    link_.pollMs = LinkSettings::defaultPollMs;
+    const std::int16_t period = value16(value);
+    if (period != 0 && (period < LinkSettings::fewestPollMs || period > LinkSettings::mostPollMs)) {
+        throw Failure(FailureCode::IndexOutOfRange,
+                      "poll=" + std::to_string(period) + " is neither 0 nor 10 to 1000 ms");
+    }
+    link_.pollMs = period;
 }
 
 }  // namespace tl

@@ -3,20 +3,16 @@
 #include <cstdint>
 #include <string_view>
 
-#include "areas/grid_settings.h"
-#include "common/number_text.h"
-#include "common/program_folder.h"
-#include "core/error_reporter.h"
-#include "core/window.h"
+#include "core/handler_context.h"
+#include "core/option_marks.h"
 
 namespace tl {
 
-// Reads flatten.ini once at start-up into the menu marks, the counter's visibility and the grid
-// settings. The file is never written.
+// Reads flatten.ini once at start-up into the options, the grid settings and the link settings;
+// the menu marks and the counter's visibility then show the options. The file is never written.
 class SettingsReader {
 public:
-    SettingsReader(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-                   const NumberText& numbers, GridSettings& grid);
+    explicit SettingsReader(const HandlerContext& context);
 
     // Sets the defaults, then applies flatten.ini; failures are reported under "Read Settings".
     void readSettings();
@@ -30,19 +26,23 @@ public:
     //    keeps a level from 5 to 15 and exactly one Grid LOD entry stays checked. A valid value
     //    moves the check mark from the current level's entry to the new one.
     //  - delay: a negative value is stored as 0 (no pause), so that outlines never stall.
+    //  - poll: 0, or 10 to 1000 milliseconds; any other value is refused with failure 9, a value
+    //    that is no number as the conversion fails, and either leaves the default in force.
+    //  - reconnect: a last character "0" turns the retries of a dropped link off.
     void apply(std::string_view text);
 
 private:
     void applyLine(std::string_view line);
     void setGridLod(std::string_view value);
     void setLinkDelay(std::string_view value);
+    void setPollPeriod(std::string_view value);
     std::int16_t value16(std::string_view value) const;
 
-    Window& window_;
-    ErrorReporter& errors_;
-    const ProgramFolder& folder_;
-    const NumberText& numbers_;
+    HandlerContext context_;
+    Options& options_;
     GridSettings& grid_;
+    LinkSettings& link_;
+    OptionMarks marks_;
 };
 
 }  // namespace tl

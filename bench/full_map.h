@@ -1,10 +1,13 @@
 #pragma once
 
-#include "areas/area_table.h"
-#include "areas/grid_settings.h"
+#include "common/number_text.h"
+#include "common/program_folder.h"
+#include "core/error_reporter.h"
+#include "core/handler_context.h"
+#include "core/map_surface.h"
 #include "core/window.h"
-#include "map/map_surface.h"
-#include "simlink/path_record.h"
+#include "model/program_state.h"
+#include "tests/support/fake_simulator_link.h"
 
 namespace tl::bench {
 
@@ -14,6 +17,8 @@ struct FullMap {
     static constexpr SurfaceScale view{8.425f, 47.585f, 0.25f, -0.25f};
 
     FullMap() {
+        AreaTable& areas = state.areas;
+        PathRecord& path = state.path;
         for (int a = 1; a <= AreaTable::maxAreas; ++a) {
             for (int v = 1; v <= AreaTable::maxVertices; ++v) {
                 areas.setAreaPoint(a, v, 47.35 + a * 0.001 + v * 0.0001, 8.45 + v * 0.0002);
@@ -26,19 +31,20 @@ struct FullMap {
             path.store(k, 47.35 + k * 0.000003, 8.45 + k * 0.000003);
         }
         path.pathCount = PathRecord::capacity;
-        grid.gridLod = 15;
+        state.grid.gridLod = 15;
+        Options& o = state.options;
+        o.grid = o.allAreas = o.areaNumbers = o.plotPath = true;
     }
 
-    static void switchEverythingOn(Window& window) {
-        for (const char* entry : {"mnuGrid", "mnuAllAreas", "mnuAreaNumbers", "mnuPlotPath"}) {
-            window.setChecked(entry, true);
-        }
+    // The painter's context with the given window.
+    HandlerContext context(Window& window, ErrorReporter& errors) {
+        return {window, errors, folder, numbers, state};
     }
 
-    AreaTable areas;
-    PathRecord path;
-    GridSettings grid;
-    bool fsConnected = true;
+    ProgramState state;
+    ProgramFolder folder{"."};
+    NumberText numbers;
+    test::FakeSimulatorLink link;
 };
 
 }  // namespace tl::bench

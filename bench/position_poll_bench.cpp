@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "areas/area_table.h"
-#include "areas/grid_settings.h"
 #include "common/program_folder.h"
-#include "core/link_control.h"
 #include "map/map_painter.h"
+#include "model/area_table.h"
+#include "model/grid_settings.h"
+#include "simlink/link_control.h"
 #include "simlink/position_reader.h"
 #include "simlink/position_tracker.h"
 #include "simlink/posix/posix_transport.h"
@@ -24,7 +24,7 @@ namespace {
 struct Poll {
     explicit Poll(FsuipcTransport& transport)
         : client(transport, [this](const std::string& text) { window.showMessage(text); }) {
-        window.setChecked("mnuPlotPath", true);
+        program.options.plotPath = true;
         link.composeMessages();
         client.fsuipcInitialization();
         link.connectLink();
@@ -40,7 +40,7 @@ struct Poll {
                 surface.calls.clear();
             }
         }
-        if (!link.fsConnected || !window.messages.empty()) {
+        if (!link.connected() || !window.messages.empty()) {
             state.SkipWithError(window.messages.empty() ? "no link to the simulator"
                                                         : window.messages.front().c_str());
         } else if (window.text("lblLat").empty()) {
@@ -51,17 +51,16 @@ struct Poll {
     test::FakeWindow window;
     FsuipcClient client;
     LinkControl link{client, window};
-    AircraftPosition position;
     NumberText numbers;
     ErrorReporter errors{window};
-    PositionReader reader{client, link, position, window, numbers, errors};
+    ProgramFolder folder{"."};
+    ProgramState program;
+    HandlerContext context{window, errors, folder, numbers, program};
+    PositionReader reader{context, client, link};
     test::RecordingSurface surface;
-    PathRecord path;
-    AreaTable areas;
-    GridSettings grid;
     test::FakeEventPump pump;
-    MapPainter painter{surface, areas, path, grid, link.fsConnected, window, pump, errors, numbers};
-    PositionTracker tracker{reader, position, path, surface, painter, window, errors};
+    MapPainter painter{context, surface, link, pump};
+    PositionTracker tracker{context, reader, surface, painter};
 };
 
 // fsuipc-sim flying its demo circuit, over the real POSIX transport.

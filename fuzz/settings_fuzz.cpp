@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "areas/grid_settings.h"
 #include "areas/settings_reader.h"
 #include "common/failure.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "core/error_reporter.h"
 #include "fuzz/support/fuzz_check.h"
+#include "model/program_state.h"
 #include "tests/support/fake_window.h"
 
 using tl::fuzz::check;
@@ -22,8 +22,14 @@ void applyUnder(std::string_view text, char mark) {
     tl::ErrorReporter errors(window);
     const tl::ProgramFolder folder("/nonexistent");
     const tl::NumberText numbers(mark);
-    tl::GridSettings grid;
-    tl::SettingsReader reader(window, errors, folder, numbers, grid);
+    // One program state for every input (a fresh one costs more than the reading); each reading
+    // starts from fresh options and grid settings.
+    static tl::ProgramState state;
+    state.options = tl::Options{};
+    state.grid = tl::GridSettings{};
+    const tl::GridSettings& grid = state.grid;
+    const tl::LinkSettings& link = state.link;
+    tl::SettingsReader reader({window, errors, folder, numbers, state});
     reader.setDefaults();
     try {
         reader.apply(text);
@@ -36,6 +42,8 @@ void applyUnder(std::string_view text, char mark) {
 
     check(grid.gridLod >= 5 && grid.gridLod <= 15, "grid level from 5 to 15");
     check(grid.linkDelay >= 0, "no negative pause between edges");
+    check(link.pollMs == 0 || (link.pollMs >= 10 && link.pollMs <= 1000),
+          "polls every turn or every 10 to 1000 ms");
     int checkedLevels = 0;
     for (int level = 5; level <= 15; ++level) {
         const bool checked = window.isChecked("mnuGridLod(" + std::to_string(level - 5) + ")");

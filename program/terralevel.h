@@ -1,45 +1,45 @@
 #pragma once
 
 #include "areas/area_file.h"
-#include "areas/area_table.h"
 #include "areas/capture_commands.h"
 #include "areas/form_startup.h"
-#include "areas/grid_settings.h"
 #include "areas/scenery_coverage.h"
 #include "areas/settings_reader.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
+#include "core/clock.h"
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
-#include "core/link_control.h"
-#include "core/main_loop.h"
+#include "core/handler_context.h"
+#include "core/map_surface.h"
 #include "core/process_launcher.h"
 #include "core/window.h"
 #include "core/window_events.h"
 #include "map/map_mouse.h"
 #include "map/map_painter.h"
 #include "map/map_scale.h"
-#include "map/map_surface.h"
-#include "map/map_view.h"
 #include "map/view_options.h"
+#include "model/program_state.h"
+#include "program/main_loop.h"
 #include "scasm/build_command.h"
-#include "scasm/build_state.h"
-#include "simlink/aircraft_position.h"
+#include "scasm/checked_new_area.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/fsuipc_transport.h"
-#include "simlink/path_record.h"
+#include "simlink/link_control.h"
 #include "simlink/position_reader.h"
 #include "simlink/position_tracker.h"
 
 namespace tl {
 
-// Terralevel without its window system: owns the state of the main window and of the program's
-// modules, wires the handlers to each other and to the ports, and delivers the window's events to
-// them. The Qt layer constructs it with its ports and runs Main().
+// Terralevel without its window system: owns the program's state, wires the handlers to it, to
+// each other and to the ports, and delivers the window's events to them. The handlers change the
+// state and write what the window shows; the window is never read back as state. The Qt layer
+// constructs it with its ports and runs Main().
 class Terralevel : public WindowEvents {
 public:
     Terralevel(Window& window, MapSurface& surface, EventPump& pump, ProcessLauncher& launcher,
-               FsuipcTransport& transport, ProgramFolder folder, NumberText numbers);
+               FsuipcTransport& transport, ProgramFolder folder, NumberText numbers,
+               const Clock& clock);
 
     Terralevel(const Terralevel&) = delete;
     Terralevel& operator=(const Terralevel&) = delete;
@@ -54,7 +54,7 @@ public:
     void cmdStatus_Click() override { link_.cmdStatus_Click(); }
     void cmdExit_Click() override { link_.cmdExit_Click(); }
     void cmdNewFile_Click() override { areaFile_.cmdNewFile_Click(); }
-    void cmdAddArea_Click() override { capture_.cmdAddArea_Click(); }
+    void cmdAddArea_Click() override { newArea_.cmdAddArea_Click(); }
     void cmdAddVertex_Click() override { capture_.cmdAddVertex_Click(); }
     void cmdLinkVertices_Click() override { capture_.cmdLinkVertices_Click(); }
     void cmdClear_Click() override { tracker_.cmdClear_Click(); }
@@ -82,11 +82,12 @@ public:
     void mnuMethodLWM_Click() override { options_.mnuMethodLWM_Click(); }
 
     // The state, for tests and tools.
-    const AreaTable& areas() const { return areas_; }
-    const PathRecord& path() const { return path_; }
-    const AircraftPosition& aircraft() const { return aircraft_; }
-    const MapView& view() const { return view_; }
-    const GridSettings& grid() const { return grid_; }
+    const ProgramState& state() const { return state_; }
+    const AreaTable& areas() const { return state_.areas; }
+    const PathRecord& path() const { return state_.path; }
+    const AircraftPosition& aircraft() const { return state_.aircraft; }
+    const MapView& view() const { return state_.view; }
+    const GridSettings& grid() const { return state_.grid; }
     const LinkControl& link() const { return link_; }
     const SceneryCoverage& coverage() const { return coverage_; }
 
@@ -94,14 +95,9 @@ private:
     const ProgramFolder folder_;
     const NumberText numbers_;
 
-    AreaTable areas_;
-    PathRecord path_;
-    AircraftPosition aircraft_;
-    MapView view_;
-    GridSettings grid_;
-    BuildState buildState_;
-
+    ProgramState state_;
     ErrorReporter errors_;
+    HandlerContext context_;
     FsuipcClient client_;
     LinkControl link_;
     MapPainter painter_;
@@ -113,6 +109,7 @@ private:
     AreaFile areaFile_;
     FormStartup startup_;
     CaptureCommands capture_;
+    CheckedNewArea newArea_;
     MapMouse mouse_;
     ViewOptions options_;
     BuildCommand build_;

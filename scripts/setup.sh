@@ -3,13 +3,13 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config libboost-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool locales
-    clang libclang-rt-14-dev strace
+    clang libclang-rt-14-dev strace clang-format
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64
-    dpkg-dev imagemagick
+    fonts-liberation librsvg2-bin lintian desktop-file-utils appstream imagemagick man-db dpkg-dev
 )
 
 missing=()

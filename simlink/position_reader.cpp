@@ -1,27 +1,23 @@
 #include "simlink/position_reader.h"
 
+#include "core/control_names.h"
 #include "simlink/fsuipc_simulator_memory.h"
 
 namespace tl {
 
-PositionReader::PositionReader(FsuipcClient& client, LinkControl& link, AircraftPosition& position,
-                               Window& window, const NumberText& numbers, ErrorReporter& errors)
-    : client_(client),
-      link_(link),
-      position_(position),
-      window_(window),
-      conversion_(numbers),
-      errors_(errors) {}
+PositionReader::PositionReader(const HandlerContext& context, FsuipcClient& client,
+                               LinkControl& link)
+    : context_(context), client_(client), link_(link), conversion_(context.numbers()) {}
 
 void PositionReader::getPosition() {
     RawValues raw;
-    const bool finished = errors_.guard("getPosition", [&] {
+    const bool finished = context_.errors().guard("getPosition", [&] {
         if (exchange(raw)) {
             show(raw);
         }
     });
     if (!finished) {
-        window_.showMessage(conversion_.rawGroundText(raw.ground));
+        context_.window().showMessage(conversion_.rawGroundText(raw.ground));
     }
 }
 
@@ -35,7 +31,7 @@ bool PositionReader::exchange(RawValues& raw) {
     const bool latitudeQueued = client_.fsuipcRead(
         SimulatorMemory::latitudeOffset, raw.latitude.size(), raw.latitude.data(), result);
     if (!(groundQueued && longitudeQueued && latitudeQueued) || !client_.fsuipcProcess(result)) {
-        link_.linkFailure(link_.msgConnectLost);
+        link_.connectionLost();
         return false;
     }
     return true;
@@ -44,22 +40,26 @@ bool PositionReader::exchange(RawValues& raw) {
 void PositionReader::show(const RawValues& raw) {
     // Both coordinates are kept before any label is written, so that a failure while showing
     // them never leaves a new latitude beside an old longitude.
-    position_.planeLat = PositionConversion::latitude(PositionConversion::signed64(raw.latitude));
-    position_.planeLon = PositionConversion::longitude(PositionConversion::signed64(raw.longitude));
+    AircraftPosition& position = context_.state().aircraft;
+    position.planeLat = PositionConversion::latitude(PositionConversion::signed64(raw.latitude));
+    position.planeLon = PositionConversion::longitude(PositionConversion::signed64(raw.longitude));
 
     const PositionConversion::GroundTexts ground =
         conversion_.groundTexts(PositionConversion::signed32(raw.ground));
-    window_.setText("lblGroundAlt", ground.altitude);
-    window_.setText("lblGroundAltM", ground.wholeMetres);
-    window_.setText("lblGroundAltMm", ground.remainder);
+    Window& window = context_.window();
+    window.setText(controls::lblGroundAlt, ground.altitude);
+    window.setText(controls::lblGroundAltM, ground.wholeMetres);
+    window.setText(controls::lblGroundAltMm, ground.remainder);
 
-    const bool asDegreesMinutes = window_.isChecked("mnuCoords");
-    window_.setText("lblLat", conversion_.coordinateText(position_.planeLat, asDegreesMinutes));
-    window_.setText("lblLon", conversion_.coordinateText(position_.planeLon, asDegreesMinutes));
-    window_.setText("lblAreaPtX",
-                    std::to_string(PositionConversion::areaPointX(position_.planeLon)) + ",");
-    window_.setText("lblAreaPtY",
-                    std::to_string(PositionConversion::areaPointY(position_.planeLat)));
+    const bool asDegreesMinutes = context_.state().options.coords;
+    window.setText(controls::lblLat,
+                   conversion_.coordinateText(position.planeLat, asDegreesMinutes));
+    window.setText(controls::lblLon,
+                   conversion_.coordinateText(position.planeLon, asDegreesMinutes));
+    window.setText(controls::lblAreaPtX,
+                   std::to_string(PositionConversion::areaPointX(position.planeLon)) + ",");
+    window.setText(controls::lblAreaPtY,
+                   std::to_string(PositionConversion::areaPointY(position.planeLat)));
 }
 
 }  // namespace tl

@@ -3,22 +3,21 @@
 #include <string>
 
 #include "common/colour.h"
+#include "core/control_names.h"
 
 namespace tl {
 
-PositionTracker::PositionTracker(PositionSource& source, const AircraftPosition& position,
-                                 PathRecord& path, MapSurface& surface, MapDrawing& drawing,
-                                 Window& window, ErrorReporter& errors)
-    : source_(source),
-      position_(position),
-      path_(path),
+PositionTracker::PositionTracker(const HandlerContext& context, PositionSource& source,
+                                 MapSurface& surface, MapDrawing& drawing)
+    : context_(context),
+      source_(source),
+      position_(context.state().aircraft),
+      path_(context.state().path),
       surface_(surface),
-      drawing_(drawing),
-      window_(window),
-      errors_(errors) {}
+      drawing_(drawing) {}
 
 void PositionTracker::plotPosition() {
-    errors_.guard("plotPosition", [&] { poll(); });
+    context_.errors().guard("plotPosition", [&] { poll(); });
 }
 
 void PositionTracker::poll() {
@@ -27,8 +26,8 @@ void PositionTracker::poll() {
     const double lon = position_.planeLon;
 
     surface_.setPenWidth(1);
-    surface_.setPenColour(rgb(255, 0, 255));
-    if (window_.isChecked("mnuPlotPath")) {
+    surface_.setPenColour(colours::magenta);
+    if (context_.state().options.plotPath) {
         surface_.point(static_cast<float>(lon), static_cast<float>(lat));
     }
 
@@ -38,19 +37,23 @@ void PositionTracker::poll() {
     surface_.moveMarker(static_cast<float>(lon - 0.45 * marker.width),
                         static_cast<float>(lat + 0.3 * marker.height));
 
+    // A standing aircraft adds no point, so that the path's slots hold the flight itself.
+    if (path_.endsAt(lat, lon)) {
+        return;
+    }
     ++path_.pathCount;
     if (path_.pathCount > PathRecord::capacity) {
         // The wrapped path starts with this position, so the redraw shows nothing of the old one.
         path_.store(1, lat, lon);
         cmdClear_Click();
     }
-    window_.setText("lblPC", std::to_string(path_.pathCount));
+    context_.window().setText(controls::lblPC, std::to_string(path_.pathCount));
     path_.store(path_.pathCount, lat, lon);
 }
 
 void PositionTracker::cmdClear_Click() {
     path_.pathCount = 1;
-    window_.setText("lblPC", "1");
+    context_.window().setText(controls::lblPC, "1");
     drawing_.redrawMap();
 }
 

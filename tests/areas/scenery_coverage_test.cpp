@@ -59,7 +59,8 @@ protected:
     ErrorReporter errors{window};
     ProgramFolder folder{temp.path()};
     NumberText numbers;
-    SceneryCoverage coverage{window, errors, folder, numbers};
+    ProgramState state;
+    SceneryCoverage coverage{{window, errors, folder, numbers, state}};
 };
 
 TEST_F(SceneryCoverageTest, ReadsNamesAndBoundsFromTheirColumns) {
@@ -77,6 +78,13 @@ TEST_F(SceneryCoverageTest, ReadsNamesAndBoundsFromTheirColumns) {
     EXPECT_DOUBLE_EQ(list.bounds(0).west, -8.25);
     EXPECT_DOUBLE_EQ(list.bounds(1).south, -0.25);
     EXPECT_DOUBLE_EQ(list.bounds(1).west, -180);
+}
+
+TEST_F(SceneryCoverageTest, AByteOrderMarkIsSkipped) {
+    load("\xEF\xBB\xBF" + record("zurich.bgl", {"47.5", "47.25", "8.75", "-8.25"}));
+    EXPECT_TRUE(window.messages.empty());
+    ASSERT_EQ(coverage.coverageList().size(), 1u);
+    EXPECT_EQ(coverage.coverageList().fileName(0), "zurich.bgl   ");
 }
 
 // Tilebound puts the bounds of a name of 20 or more characters on a line of their own; the pair
@@ -156,6 +164,7 @@ TEST_F(SceneryCoverageTest, MissingListIsReportedOnceAndTheLookupShowsNA) {
     }
     coverage.readHeaderData();
     expectOneReport(window, "readHeaderData", 53);
+    EXPECT_TRUE(window.messages[0].ends_with("\r\nFile not found (Tilebound.dat)"));
     EXPECT_EQ(coverage.coverageList().size(), 0u);
     for (int move = 0; move < 3; ++move) {
         coverage.HypeFIle(47, 8);
@@ -283,7 +292,7 @@ TEST_F(SceneryCoverageTest, LabelsAreSetInOrder) {
 
 TEST_F(SceneryCoverageTest, DecimalCommaAndBareLineFeeds) {
     NumberText comma(',');
-    SceneryCoverage commaCoverage{window, errors, folder, comma};
+    SceneryCoverage commaCoverage{{window, errors, folder, comma, state}};
     std::string text = record("comma.bgl", {"47,5", "47,0", "8,75", "-8,25"});
     text.erase(text.size() - 2, 1);
     temp.write("Tilebound.dat", text + text);

@@ -21,7 +21,8 @@ CaptureSession::CaptureSession(const std::filesystem::path& folder, const DrillP
       file_(folder / files::areaFile),
       reportFd_(reportFd),
       program_(window_, surface_, pump_, launcher_, transport_, ProgramFolder(folder),
-               NumberText('.')) {
+               NumberText('.'), clock_) {
+    pump_.clock = &clock_;
     window_.onShow = [this] { start(); };
     pump_.onYield = [this] { turn(); };
 }
@@ -51,7 +52,7 @@ void CaptureSession::turn() {
         return;
     }
     const LinkControl& link = program_.link();
-    if (link.appRunning && !link.fsConnected) {
+    if (link.appRunning() && !link.connected()) {
         return stop("the link to the simulator is down");
     }
     const AircraftPosition due = plan_.reading(next_);
