@@ -175,6 +175,8 @@ session() {
     start_terralevel "$folder"
     click cmdAddVertex
     click cmdCreateBGL
+    # The check before the build finds two vertices too few; Enter builds them as they are.
+    close_box
     if [ "$platform" = Windows ]; then
         # The batch runs in the program's folder: its last line copies the area file.
         local end=$((SECONDS + 30))
