@@ -4,7 +4,7 @@ namespace tl {
 
 Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
                        ProcessLauncher& launcher, FsuipcTransport& transport, ProgramFolder folder,
-                       NumberText numbers)
+                       NumberText numbers, const Clock& clock)
     : folder_(std::move(folder)),
       numbers_(numbers),
       errors_(window),
@@ -23,7 +23,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       mouse_(context_, surface, painter_, coverage_),
       options_(context_, surface, painter_, coverage_),
       build_(context_, launcher),
-      mainLoop_(window, pump, errors_, client_, link_, tracker_) {
+      mainLoop_(window, pump, errors_, client_, link_, tracker_, clock, state_.link) {
     link_.attachMap(scale_);
 }
 
