@@ -28,7 +28,10 @@ CaptureCommands::CaptureCommands(const HandlerContext& context, PositionSource& 
 void CaptureCommands::cmdAddArea_Click() {
     context_.errors().guard("cmdAddArea", [this] {
         Window& window = context_.window();
-        const std::string name = "#" + window.text(controls::txtArea);
+        // Appended, not "#" + text: GCC 12 at -O3 takes that sum for an overlapping copy (a false
+        // -Wrestrict alarm).
+        std::string name(1, '#');
+        name += window.text(controls::txtArea);
         if (!state_.options.area16N()) {
             TextFile::appendLines(context_.folder().file(files::lwmFile), {name}, true);
             return;

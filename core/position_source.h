@@ -2,7 +2,7 @@
 
 namespace tl {
 
-// Reads the aircraft's position from the simulator into the window's state and labels.
+// Reads the aircraft's position from the simulator into the program's state and the labels.
 class PositionSource {
 public:
     virtual ~PositionSource() = default;

@@ -1,6 +1,7 @@
 #include "map/map_painter.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/failure.h"
 #include "common/integer_conversion.h"
@@ -104,7 +105,11 @@ void MapPainter::LinkVertices(int areaNumber, int pointCount, Colour lineColour,
         pauseIfStepwise(stepwise);
         if (areaNumber < areas.areaCount && state_.options.areaNumbers) {
             surface_.setPenColour(colours::black);
-            surface_.text(" " + context_.numbers().format(static_cast<double>(areaNumber)));
+            // Appended, not " " + number: GCC 12 at -O3 takes that sum for an overlapping copy (a
+            // false -Wrestrict alarm).
+            std::string label(1, ' ');
+            label += context_.numbers().format(static_cast<double>(areaNumber));
+            surface_.text(label);
         }
         pump_.yield();
     });

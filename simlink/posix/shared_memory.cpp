@@ -19,7 +19,11 @@ std::string SharedMemory::objectName(std::string_view name) {
         name.find('\0') != std::string_view::npos) {
         return {};
     }
-    return "/" + std::string(name);
+    // Appended, not "/" + name: GCC 12 at -O3 takes the inlined insert of that sum for an
+    // overlapping copy (a false -Wrestrict alarm).
+    std::string object(1, '/');
+    object += name;
+    return object;
 }
 
 int SharedMemory::createExclusive(const std::string& object, std::size_t size, int& error) {
