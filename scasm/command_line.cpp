@@ -5,6 +5,8 @@
 
 #include "common/number_text.h"
 #include "core/error_reporter.h"
+#include "interchange/export_command.h"
+#include "interchange/import_command.h"
 #include "scasm/batch_launcher.h"
 #include "scasm/build_command.h"
 #include "scasm/build_state.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr const char* helpText =
     "Usage: terralevel [--build [FOLDER] [--no-start]] [--help]\n"
+    "       terralevel --export FILE [FOLDER]\n"
+    "       terralevel --import FILE [FOLDER] [--elevation M]\n"
     "\n"
     "Without options, opens the Terralevel window.\n"
     "\n"
@@ -25,10 +29,20 @@ constexpr const char* helpText =
     "                    area and flatten.bat into FOLDER, then starts flatten.bat there.\n"
     "                    Messages and failure reports go to standard error.\n"
     "  --no-start        With --build: write every file but do not start flatten.bat.\n"
+    "  --export FILE [FOLDER]\n"
+    "                    Write the areas of FOLDER's flatten.txt to FILE as GeoJSON (.geojson,\n"
+    "                    .json) or KML (.kml).\n"
+    "  --import FILE [FOLDER]\n"
+    "                    Append the areas of a GeoJSON or KML FILE to FOLDER's flatten.txt, each\n"
+    "                    after the checks of New Area; every refused feature is named on\n"
+    "                    standard error.\n"
+    "  --elevation M     With --import: the elevation in metres of areas that bring none.\n"
     "  --help, -h        Show this help.\n"
     "\n"
     "Exit status: 0 when every area was written and flatten.bat was started (or not, with\n"
     "--no-start); 1 when the build failed or found no area; 2 for a wrong command line.\n"
+    "--export: 0 when FILE was written; 1 when flatten.txt is missing or a line stops its load.\n"
+    "--import: 0 when every feature was imported; 1 when any was refused or FILE cannot be read.\n"
     "\n"
     "Environment (other than Windows): TERRALEVEL_BATCH_LAUNCHER, a command that runs the batch\n"
     "file given as its argument, for example \"wine cmd /c\"; when it is unset, flatten.bat is\n"
@@ -99,6 +113,13 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Pr
         std::find(args.begin(), args.end(), "-h") != args.end()) {
         out << helpText;
         return 0;
+    }
+    const auto usage = [&err](const std::string& problem) { return usageError(err, problem); };
+    if (args.front() == "--export") {
+        return runExportCommand(args, folder, NumberText(regionalDecimalMark()), out, err, usage);
+    }
+    if (args.front() == "--import") {
+        return runImportCommand(args, folder, NumberText(regionalDecimalMark()), out, err, usage);
     }
     if (std::find(args.begin(), args.end(), "--build") != args.end()) {
         return build(args, folder, err, launcher);

@@ -1,0 +1,116 @@
+#include "interchange/area_import.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "areas/area_document.h"
+#include "areas/area_table.h"
+#include "common/failure.h"
+#include "common/text_file.h"
+#include "interchange/area_entry_check.h"
+#include "interchange/geojson_reader.h"
+#include "interchange/interchange_error.h"
+#include "interchange/interchange_format.h"
+#include "interchange/kml_reader.h"
+#include "interchange/named_file.h"
+
+namespace tl {
+
+namespace {
+
+bool onEarth(const ForeignFile::Position& position) {
+    return std::isfinite(position.lat) && std::isfinite(position.lon) && position.lat >= -90 &&
+           position.lat <= 90 && position.lon >= -180 && position.lon <= 180;
+}
+
+// Why the area cannot go into a file that holds `held` areas, or an empty text when it can.
+std::string problem(const ForeignFile::Area& area, double elevation, std::size_t held) {
+    if (std::string why = AreaEntryCheck::problem(area.name, elevation); !why.empty()) {
+        return why;
+    }
+    for (std::size_t i = 0; i < area.positions.size(); ++i) {
+        if (!onEarth(area.positions[i])) {
+            return "vertex " + std::to_string(i + 1) +
+                   " lies outside latitudes -90 to 90 and longitudes -180 to 180";
+        }
+    }
+    constexpr auto maxVertices = static_cast<std::size_t>(AreaTable::maxVertices);
+    constexpr auto maxAreas = static_cast<std::size_t>(AreaTable::maxAreas);
+    if (area.positions.size() > maxVertices) {
+        return "it has " + std::to_string(area.positions.size()) + " vertices, more than the " +
+               std::to_string(maxVertices) + " an area holds";
+    }
+    if (held >= maxAreas) {
+        return "flatten.txt already holds " + std::to_string(maxAreas) +
+               " areas, as many as the area table takes";
+    }
+    return {};
+}
+
+}  // namespace
+
+ForeignFile AreaImport::readFile(const std::filesystem::path& file) {
+    const auto format = interchangeFormatOf(file);
+    if (!format) {
+        throw InterchangeError("cannot tell the format of '" + file.string() +
+                               "': name it .geojson, .json or .kml");
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > maxFileSize) {
+        throw InterchangeError(file.string() + ": the file is larger than " +
+                               std::to_string(maxFileSize / (1024 * 1024)) + " MB");
+    }
+    const std::string text = NamedFile::read(file);
+    try {
+        return *format == InterchangeFormat::Kml ? KmlReader::read(text)
+                                                 : GeoJsonReader::read(text);
+    } catch (const InterchangeError& problem) {
+        throw InterchangeError(file.string() + ": " + problem.what());
+    }
+}
+
+AreaImport::Outcome AreaImport::append(const ForeignFile& file,
+                                       const std::filesystem::path& areaFile,
+                                       const NumberText& numbers,
+                                       std::optional<double> defaultElevation) {
+    std::size_t held = 0;
+    if (TextFile::exists(areaFile)) {
+        const AreaDocument document = AreaDocument::parse(NamedFile::read(areaFile), numbers);
+        if (document.failure) {
+            throw InterchangeError(document.failure->description() + "; nothing was imported");
+        }
+        held = document.areas.size();
+    }
+    Outcome outcome{0, file.refusals, file.warnings};
+    for (const ForeignFile::Area& area : file.areas) {
+        const std::optional<double> elevation = area.elevation ? area.elevation : defaultElevation;
+        if (!elevation) {
+            outcome.refusals.push_back(area.feature +
+                                       ": it has no elevation_m and no absolute altitude");
+            continue;
+        }
+        if (std::string why = problem(area, *elevation, held); !why.empty()) {
+            outcome.refusals.push_back(area.feature + ": " + why);
+            continue;
+        }
+        AreaRecord record;
+        record.name = area.name;
+        record.elevation = numbers.format(*elevation);
+        for (const ForeignFile::Position& position : area.positions) {
+            record.vertices.push_back({position.lat, position.lon, 0});
+        }
+        try {
+            TextFile::appendText(areaFile, AreaDocument::format(record, numbers), true);
+        } catch (const Failure& failure) {
+            outcome.refusals.push_back(area.feature + ": " + areaFile.string() + ": " +
+                                       failure.description());
+            continue;
+        }
+        ++held;
+        ++outcome.imported;
+    }
+    return outcome;
+}
+
+}  // namespace tl
