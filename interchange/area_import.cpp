@@ -83,6 +83,8 @@ AreaImport::Outcome AreaImport::append(const ForeignFile& file,
         held = document.areas.size();
     }
     Outcome outcome{0, file.refusals, file.warnings};
+    std::string text;
+    std::vector<const ForeignFile::Area*> taken;
     for (const ForeignFile::Area& area : file.areas) {
         const std::optional<double> elevation = area.elevation ? area.elevation : defaultElevation;
         if (!elevation) {
@@ -90,7 +92,7 @@ AreaImport::Outcome AreaImport::append(const ForeignFile& file,
                                        ": it has no elevation_m and no absolute altitude");
             continue;
         }
-        if (std::string why = problem(area, *elevation, held); !why.empty()) {
+        if (std::string why = problem(area, *elevation, held + taken.size()); !why.empty()) {
             outcome.refusals.push_back(area.feature + ": " + why);
             continue;
         }
@@ -100,15 +102,20 @@ AreaImport::Outcome AreaImport::append(const ForeignFile& file,
         for (const ForeignFile::Position& position : area.positions) {
             record.vertices.push_back({position.lat, position.lon, 0});
         }
-        try {
-            TextFile::appendText(areaFile, AreaDocument::format(record, numbers), true);
-        } catch (const Failure& failure) {
-            outcome.refusals.push_back(area.feature + ": " + areaFile.string() + ": " +
+        text += AreaDocument::format(record, numbers);
+        taken.push_back(&area);
+    }
+    if (taken.empty()) {
+        return outcome;
+    }
+    try {
+        TextFile::appendText(areaFile, text, true);
+        outcome.imported = taken.size();
+    } catch (const Failure& failure) {
+        for (const ForeignFile::Area* area : taken) {
+            outcome.refusals.push_back(area->feature + ": " + areaFile.string() + ": " +
                                        failure.description());
-            continue;
         }
-        ++held;
-        ++outcome.imported;
     }
     return outcome;
 }

@@ -29,11 +29,12 @@ public:
     // be read at all.
     static ForeignFile readFile(const std::filesystem::path& file);
 
-    // Appends each area that New Area's checks and the area table's caps (counted with the areas
-    // the file already holds) let in, in order, each in one durable write: an empty line, "#name",
-    // the elevation, one "lat lon" line per vertex. An area without an elevation of its own takes
-    // `defaultElevation`. Throws InterchangeError, appending nothing, when the load of the area
-    // file stops at a line.
+    // Appends the areas that New Area's checks and the area table's caps (counted with the areas
+    // the file already holds) let in, in order, as New Area and Add Vertex write them: an empty
+    // line, "#name", the elevation, one "lat lon" line per vertex. All of them go in one durable
+    // write, which the file gains whole or not at all. An area without an elevation of its own
+    // takes `defaultElevation`. Throws InterchangeError, appending nothing, when the load of the
+    // area file stops at a line.
     static Outcome append(const ForeignFile& file, const std::filesystem::path& areaFile,
                           const NumberText& numbers, std::optional<double> defaultElevation);
 };

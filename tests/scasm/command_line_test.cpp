@@ -11,6 +11,7 @@
 #include "tests/scasm/env_guard.h"
 #include "tests/scasm/folder_files.h"
 #include "tests/scasm/recording_launcher.h"
+#include "tests/support/command_line_run.h"
 
 namespace tl {
 namespace {
@@ -26,23 +27,13 @@ const std::string twoAreasBatch = crlf({
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    struct Run {
-        std::optional<int> status;
-        std::string out;
-        std::string err;
-    };
+    using Run = test::CommandLineRun;
 
     Run run(const std::vector<std::string>& args) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto status = runCommandLine(args, ProgramFolder(temp.path()), out, err, launcher);
-        return {status, out.str(), err.str()};
+        return Run::of(args, ProgramFolder(temp.path()), launcher);
     }
     Run runWithRealLauncher(const std::vector<std::string>& args) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto status = runCommandLine(args, ProgramFolder(temp.path()), out, err);
-        return {status, out.str(), err.str()};
+        return Run::of(args, ProgramFolder(temp.path()));
     }
 
     test::EnvGuard locale{"LC_ALL", "C"};
