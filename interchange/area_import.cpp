@@ -70,6 +70,34 @@ ForeignFile AreaImport::readFile(const std::filesystem::path& file) {
     }
 }
 
+AreaImport::Plan AreaImport::plan(const ForeignFile& file, std::size_t held,
+                                  const NumberText& numbers,
+                                  std::optional<double> defaultElevation) {
+    Plan plan;
+    plan.refusals = file.refusals;
+    for (const ForeignFile::Area& area : file.areas) {
+        const std::optional<double> elevation = area.elevation ? area.elevation : defaultElevation;
+        if (!elevation) {
+            plan.refusals.push_back(area.feature +
+                                    ": it has no elevation_m and no absolute altitude");
+            continue;
+        }
+        if (std::string why = problem(area, *elevation, held + plan.taken.size()); !why.empty()) {
+            plan.refusals.push_back(area.feature + ": " + why);
+            continue;
+        }
+        AreaRecord record;
+        record.name = area.name;
+        record.elevation = numbers.format(*elevation);
+        for (const ForeignFile::Position& position : area.positions) {
+            record.vertices.push_back({position.lat, position.lon, 0});
+        }
+        plan.text += AreaDocument::format(record, numbers);
+        plan.taken.push_back(area.feature);
+    }
+    return plan;
+}
+
 AreaImport::Outcome AreaImport::append(const ForeignFile& file,
                                        const std::filesystem::path& areaFile,
                                        const NumberText& numbers,
@@ -82,38 +110,17 @@ AreaImport::Outcome AreaImport::append(const ForeignFile& file,
         }
         held = document.areas.size();
     }
-    Outcome outcome{0, file.refusals, file.warnings};
-    std::string text;
-    std::vector<const ForeignFile::Area*> taken;
-    for (const ForeignFile::Area& area : file.areas) {
-        const std::optional<double> elevation = area.elevation ? area.elevation : defaultElevation;
-        if (!elevation) {
-            outcome.refusals.push_back(area.feature +
-                                       ": it has no elevation_m and no absolute altitude");
-            continue;
-        }
-        if (std::string why = problem(area, *elevation, held + taken.size()); !why.empty()) {
-            outcome.refusals.push_back(area.feature + ": " + why);
-            continue;
-        }
-        AreaRecord record;
-        record.name = area.name;
-        record.elevation = numbers.format(*elevation);
-        for (const ForeignFile::Position& position : area.positions) {
-            record.vertices.push_back({position.lat, position.lon, 0});
-        }
-        text += AreaDocument::format(record, numbers);
-        taken.push_back(&area);
-    }
-    if (taken.empty()) {
+    Plan plan = AreaImport::plan(file, held, numbers, defaultElevation);
+    Outcome outcome{0, std::move(plan.refusals), file.warnings};
+    if (plan.taken.empty()) {
         return outcome;
     }
     try {
-        TextFile::appendText(areaFile, text, true);
-        outcome.imported = taken.size();
+        TextFile::appendText(areaFile, plan.text, true);
+        outcome.imported = plan.taken.size();
     } catch (const Failure& failure) {
-        for (const ForeignFile::Area* area : taken) {
-            outcome.refusals.push_back(area->feature + ": " + areaFile.string() + ": " +
+        for (const std::string& feature : plan.taken) {
+            outcome.refusals.push_back(feature + ": " + areaFile.string() + ": " +
                                        failure.description());
         }
     }
