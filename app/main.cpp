@@ -10,7 +10,7 @@
 #include "common/program_folder.h"
 #include "program/terralevel.h"
 #include "scasm/batch_launcher.h"
-#include "scasm/command_line.h"
+#include "program/program_command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_map_surface.h"
@@ -35,7 +35,7 @@ char decimalMark() {
 int main(int argc, char** argv) {
     const tl::ProgramFolder folder = tl::ProgramFolder::ofExecutable();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (const auto status = tl::runCommandLine(args, folder, std::cout, std::cerr)) {
+    if (const auto status = tl::runProgramCommandLine(args, folder, std::cout, std::cerr)) {
         return *status;
     }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "areas/area_name_check.h"
 #include "common/number_text.h"
-#include "scasm/area_name_check.h"
 
 namespace tl {
 

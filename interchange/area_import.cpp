@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "areas/area_document.h"
-#include "areas/area_table.h"
 #include "common/failure.h"
 #include "common/text_file.h"
 #include "interchange/area_entry_check.h"
@@ -13,6 +12,7 @@
 #include "interchange/interchange_format.h"
 #include "interchange/kml_reader.h"
 #include "interchange/named_file.h"
+#include "model/area_table.h"
 
 namespace tl {
 

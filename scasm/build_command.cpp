@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "areas/area_line.h"
+#include "areas/area_name_check.h"
 #include "common/failure.h"
 #include "common/text_file.h"
-#include "scasm/area_name_check.h"
 #include "scasm/batch_line.h"
 
 namespace tl {

@@ -5,11 +5,9 @@
 
 #include "common/number_text.h"
 #include "core/error_reporter.h"
-#include "interchange/export_command.h"
-#include "interchange/import_command.h"
+#include "model/build_state.h"
 #include "scasm/batch_launcher.h"
 #include "scasm/build_command.h"
-#include "scasm/build_state.h"
 #include "scasm/console_window.h"
 #include "scasm/decimal_mark.h"
 
@@ -97,6 +95,10 @@ int build(const std::vector<std::string>& args, const ProgramFolder& programFold
 
 }  // namespace
 
+int commandLineUsageError(std::ostream& err, const std::string& problem) {
+    return usageError(err, problem);
+}
+
 std::optional<int> runCommandLine(const std::vector<std::string>& args, const ProgramFolder& folder,
                                   std::ostream& out, std::ostream& err) {
     BatchLauncher launcher;
@@ -113,13 +115,6 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Pr
         std::find(args.begin(), args.end(), "-h") != args.end()) {
         out << helpText;
         return 0;
-    }
-    const auto usage = [&err](const std::string& problem) { return usageError(err, problem); };
-    if (args.front() == "--export") {
-        return runExportCommand(args, folder, NumberText(regionalDecimalMark()), out, err, usage);
-    }
-    if (args.front() == "--import") {
-        return runImportCommand(args, folder, NumberText(regionalDecimalMark()), out, err, usage);
     }
     if (std::find(args.begin(), args.end(), "--build") != args.end()) {
         return build(args, folder, err, launcher);

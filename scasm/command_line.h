@@ -23,4 +23,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Pr
 std::optional<int> runCommandLine(const std::vector<std::string>& args, const ProgramFolder& folder,
                                   std::ostream& out, std::ostream& err, ProcessLauncher& launcher);
 
+// A wrong command line: the problem and a pointer to --help on `err`. Returns the exit status, 2.
+int commandLineUsageError(std::ostream& err, const std::string& problem);
+
 }  // namespace tl

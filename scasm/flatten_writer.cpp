@@ -1,9 +1,9 @@
 #include "scasm/flatten_writer.h"
 
+#include "areas/area_name_check.h"
 #include "common/failure.h"
 #include "common/print_line.h"
 #include "common/text_file.h"
-#include "scasm/area_name_check.h"
 #include "scasm/batch_line.h"
 
 namespace tl {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "areas/area_document.h"
+#include "program/program_command_line.h"
 #include "tests/support/command_line_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -17,7 +18,9 @@ protected:
     using Run = test::CommandLineRun;
 
     Run run(const std::vector<std::string>& args) {
-        return Run::of(args, ProgramFolder(temp.path()));
+        return Run::of([&](std::ostream& out, std::ostream& err) {
+            return runProgramCommandLine(args, ProgramFolder(temp.path()), out, err);
+        });
     }
 
     std::vector<std::string> namesIn(const std::string& folder) {
@@ -123,6 +126,7 @@ TEST_F(InterchangeCommandTest, WrongCommandLinesAreRefusedWithStatusTwo) {
         {{"--import", kml, temp.path().string(), "x"}, "more than one folder given: 'x'"},
         {{"--export", kml, (temp / "none").string()},
          "no such folder: '" + (temp / "none").string() + "'"},
+        {{"--bogus", "--export"}, "unknown option '--bogus'"},  // the other options' own
     };
     for (const auto& [args, message] : cases) {
         const Run result = run(args);
@@ -131,6 +135,7 @@ TEST_F(InterchangeCommandTest, WrongCommandLinesAreRefusedWithStatusTwo) {
         EXPECT_EQ(result.out, "");
     }
     EXPECT_FALSE(temp.exists("flatten.txt"));
+    EXPECT_FALSE(run({}).status.has_value());
 }
 
 }  // namespace

@@ -30,10 +30,14 @@ protected:
     using Run = test::CommandLineRun;
 
     Run run(const std::vector<std::string>& args) {
-        return Run::of(args, ProgramFolder(temp.path()), launcher);
+        return Run::of([&](std::ostream& out, std::ostream& err) {
+            return runCommandLine(args, ProgramFolder(temp.path()), out, err, launcher);
+        });
     }
     Run runWithRealLauncher(const std::vector<std::string>& args) {
-        return Run::of(args, ProgramFolder(temp.path()));
+        return Run::of([&](std::ostream& out, std::ostream& err) {
+            return runCommandLine(args, ProgramFolder(temp.path()), out, err);
+        });
     }
 
     test::EnvGuard locale{"LC_ALL", "C"};

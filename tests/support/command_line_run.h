@@ -3,27 +3,22 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
-
-#include "common/program_folder.h"
-#include "scasm/command_line.h"
 
 namespace tl::test {
 
-// What terralevel's command line did: its status (none when the window is to start) and what it
-// wrote to standard output and standard error. Needs tl_scasm.
+// What a command line did: its status (none when the window is to start) and what it wrote to
+// standard output and standard error.
 struct CommandLineRun {
     std::optional<int> status;
     std::string out;
     std::string err;
 
-    // Runs it on the folder, with the real batch launcher or the one given.
-    template <typename... Launcher>
-    static CommandLineRun of(const std::vector<std::string>& args, const ProgramFolder& folder,
-                             Launcher&... launcher) {
+    // Runs entry(out, err), an entry of the command line given its two streams.
+    template <typename Entry>
+    static CommandLineRun of(Entry&& entry) {
         std::ostringstream out;
         std::ostringstream err;
-        const auto status = runCommandLine(args, folder, out, err, launcher...);
+        const std::optional<int> status = entry(out, err);
         return {status, out.str(), err.str()};
     }
 };

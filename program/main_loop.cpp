@@ -1,10 +1,15 @@
-#include "core/main_loop.h"
+#include "program/main_loop.h"
 
 namespace tl {
 
 MainLoop::MainLoop(Window& window, EventPump& pump, ErrorReporter& errors, FsuipcClient& client,
                    LinkControl& link, Poller& poller)
-    : window_(window), pump_(pump), errors_(errors), client_(client), link_(link), poller_(poller) {}
+    : window_(window),
+      pump_(pump),
+      errors_(errors),
+      client_(client),
+      link_(link),
+      poller_(poller) {}
 
 void MainLoop::Main() {
     errors_.guard("Main", [this] {
@@ -12,9 +17,9 @@ void MainLoop::Main() {
         window_.show();
         client_.fsuipcInitialization();
         link_.connectLink();
-        link_.appRunning = true;
-        while (link_.appRunning) {
-            if (link_.linkState == LinkControl::Polling && link_.fsConnected) {
+        link_.startRunning();
+        while (link_.appRunning()) {
+            if (link_.linkState() == LinkControl::Polling && link_.connected()) {
                 poller_.plotPosition();
                 pump_.yield();
             } else {

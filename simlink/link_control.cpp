@@ -1,4 +1,6 @@
-#include "core/link_control.h"
+#include "simlink/link_control.h"
+
+#include "core/control_names.h"
 
 namespace tl {
 
@@ -12,45 +14,46 @@ constexpr const char* connectHint =
 LinkControl::LinkControl(FsuipcClient& client, Window& window) : client_(client), window_(window) {}
 
 void LinkControl::composeMessages() {
-    msgConnectFailed = std::string("Connection to Flight Simulator failed!") + crlf + crlf + connectHint;
-    msgConnectLost = std::string("Connection to Flight Simulator lost!") + crlf + crlf +
-                     "Position updates are no longer possible." + crlf + connectHint;
+    msgConnectFailed_ =
+        std::string("Connection to Flight Simulator failed!") + crlf + crlf + connectHint;
+    msgConnectLost_ = std::string("Connection to Flight Simulator lost!") + crlf + crlf +
+                      "Position updates are no longer possible." + crlf + connectHint;
 }
 
 void LinkControl::connectLink() {
     std::uint32_t result = 0;
     if (client_.fsuipcOpen(0, result)) {
-        fsConnected = true;
-        linkState = Polling;
-        window_.setText("cmdStatus", "Pause");
+        fsConnected_ = true;
+        linkState_ = Polling;
+        window_.setText(controls::cmdStatus, "Pause");
         if (map_ != nullptr) {
             map_->scaleMap();
         }
     } else {
-        linkFailure(msgConnectFailed);
+        linkFailure(msgConnectFailed_);
     }
 }
 
 void LinkControl::linkFailure(const std::string& message) {
     client_.fsuipcClose();
-    linkState = NotConnected;
-    fsConnected = false;
-    window_.setText("cmdStatus", "Connect");
+    linkState_ = NotConnected;
+    fsConnected_ = false;
+    window_.setText(controls::cmdStatus, "Connect");
     window_.showMessage(message);
 }
 
 void LinkControl::cmdStatus_Click() {
-    switch (linkState) {
+    switch (linkState_) {
         case NotConnected:
             connectLink();
             break;
         case Polling:
-            linkState = Paused;
-            window_.setText("cmdStatus", "Start");
+            linkState_ = Paused;
+            window_.setText(controls::cmdStatus, "Start");
             break;
         default:
-            linkState = Polling;
-            window_.setText("cmdStatus", "Pause");
+            linkState_ = Polling;
+            window_.setText(controls::cmdStatus, "Pause");
             break;
     }
 }
