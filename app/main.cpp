@@ -2,17 +2,19 @@
 // and the program, run until Exit.
 #include <QApplication>
 #include <QLocale>
+#include <QMainWindow>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "common/number_text.h"
 #include "common/program_folder.h"
+#include "program/program_command_line.h"
 #include "program/terralevel.h"
 #include "scasm/batch_launcher.h"
-#include "program/program_command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_event_pump.h"
+#include "ui/qt_file_chooser.h"
 #include "ui/qt_map_surface.h"
 #ifdef _WIN32
 #include "simlink/win32/win32_transport.h"
@@ -45,7 +47,9 @@ int main(int argc, char** argv) {
     tl::QtEventPump pump;
     tl::BatchLauncher launcher;
     PlatformTransport transport;
-    tl::Terralevel program(window, window.surface(), pump, launcher, transport, folder, numbers);
+    tl::QtFileChooser chooser(window.widget());
+    tl::Terralevel program(window, window.surface(), pump, launcher, transport, chooser, folder,
+                           numbers);
     window.setEvents(program);
     program.Main();
     return 0;

@@ -3,8 +3,8 @@
 namespace tl {
 
 Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
-                       ProcessLauncher& launcher, FsuipcTransport& transport, ProgramFolder folder,
-                       NumberText numbers)
+                       ProcessLauncher& launcher, FsuipcTransport& transport, FileChooser& chooser,
+                       ProgramFolder folder, NumberText numbers)
     : folder_(std::move(folder)),
       numbers_(numbers),
       errors_(window),
@@ -24,6 +24,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       mouse_(surface, painter_, coverage_, window, numbers_, folder_, errors_),
       options_(window, grid_, areas_, path_, surface, painter_),
       build_(buildState_, folder_, numbers_, errors_, launcher, window),
+      areasMenu_(window, chooser, folder_, numbers_, areas_, areaFile_, painter_),
       mainLoop_(window, pump, errors_, client_, link_, tracker_) {
     link_.attachMap(scale_);
 }

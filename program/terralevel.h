@@ -9,6 +9,7 @@
 #include "common/program_folder.h"
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
+#include "core/file_chooser.h"
 #include "core/map_surface.h"
 #include "core/process_launcher.h"
 #include "core/window.h"
@@ -23,6 +24,7 @@
 #include "model/grid_settings.h"
 #include "model/map_view.h"
 #include "model/path_record.h"
+#include "program/areas_menu.h"
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
 #include "simlink/fsuipc_client.h"
@@ -39,7 +41,8 @@ namespace tl {
 class Terralevel : public WindowEvents {
 public:
     Terralevel(Window& window, MapSurface& surface, EventPump& pump, ProcessLauncher& launcher,
-               FsuipcTransport& transport, ProgramFolder folder, NumberText numbers);
+               FsuipcTransport& transport, FileChooser& chooser, ProgramFolder folder,
+               NumberText numbers);
 
     Terralevel(const Terralevel&) = delete;
     Terralevel& operator=(const Terralevel&) = delete;
@@ -80,6 +83,8 @@ public:
     void mnuGridLod_Click(int index) override { options_.mnuGridLod_Click(index); }
     void mnuMethodArea16N_Click() override { options_.mnuMethodArea16N_Click(); }
     void mnuMethodLWM_Click() override { options_.mnuMethodLWM_Click(); }
+    void mnuExportAreas_Click() override { areasMenu_.mnuExportAreas_Click(); }
+    void mnuImportAreas_Click() override { areasMenu_.mnuImportAreas_Click(); }
 
     // The state, for tests and tools.
     const AreaTable& areas() const { return areas_; }
@@ -116,6 +121,7 @@ private:
     MapMouse mouse_;
     ViewOptions options_;
     BuildCommand build_;
+    AreasMenu areasMenu_;
     MainLoop mainLoop_;
 };
 

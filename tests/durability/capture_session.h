@@ -9,6 +9,7 @@
 #include "program/terralevel.h"
 #include "tests/durability/drill_plan.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/fake_file_chooser.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
@@ -55,6 +56,7 @@ private:
     test::FakeEventPump pump_;
     test::FakeTransport transport_;
     NoLauncher launcher_;
+    test::FakeFileChooser chooser_;
     Terralevel program_;
 
     std::int64_t next_ = 1;

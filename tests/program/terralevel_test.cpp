@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/fake_file_chooser.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
@@ -28,7 +29,7 @@ public:
 class Session {
 public:
     explicit Session(const test::TempFolder& folder)
-        : program(window, surface, pump, launcher, transport, ProgramFolder(folder.path()),
+        : program(window, surface, pump, launcher, transport, chooser, ProgramFolder(folder.path()),
                   NumberText('.')) {
         window.onShow = [this] { program.Form_Load(); };
         window.onMessage = [this](const std::string& text) { messages.push_back(text); };
@@ -58,6 +59,7 @@ public:
     test::FakeEventPump pump;
     test::FakeTransport transport;
     NoLauncher launcher;
+    test::FakeFileChooser chooser;
     Terralevel program;
     std::vector<std::string> messages;
 };

@@ -1,0 +1,102 @@
+#include "program/areas_menu.h"
+
+#include <string>
+#include <vector>
+
+#include "areas/file_names.h"
+#include "common/failure.h"
+#include "core/control_names.h"
+#include "interchange/area_export.h"
+#include "interchange/area_import.h"
+#include "interchange/interchange_error.h"
+
+namespace tl {
+
+namespace {
+
+// A message box shows at most this many lines of refusals and warnings.
+constexpr std::size_t shownLines = 20;
+
+void appendLines(std::string& text, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size() && i < shownLines; ++i) {
+        text += "\r\n" + lines[i];
+    }
+    if (lines.size() > shownLines) {
+        text += "\r\n... and " + std::to_string(lines.size() - shownLines) + " more";
+    }
+}
+
+std::string count(std::size_t n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+// Runs an export or import; a file that cannot be read or written is told in a message box.
+template <typename Body>
+void telling(Window& window, Body&& body) {
+    try {
+        body();
+    } catch (const InterchangeError& error) {
+        window.showMessage(error.what());
+    } catch (const Failure& failure) {
+        window.showMessage(failure.description());
+    }
+}
+
+}  // namespace
+
+AreasMenu::AreasMenu(Window& window, FileChooser& chooser, const ProgramFolder& folder,
+                     const NumberText& numbers, AreaTable& table, AreaFile& areaFile,
+                     MapDrawing& drawing)
+    : window_(window),
+      chooser_(chooser),
+      folder_(folder),
+      numbers_(numbers),
+      table_(table),
+      areaFile_(areaFile),
+      drawing_(drawing) {}
+
+void AreasMenu::mnuExportAreas_Click() {
+    const auto target = chooser_.fileToSave("Export Areas", filter);
+    if (!target) {
+        return;
+    }
+    telling(window_, [&] {
+        const AreaExport::Outcome outcome =
+            AreaExport::run(folder_.file(files::areaFile), *target, numbers_);
+        std::string text = count(outcome.areas, "area") + " written to " + target->string();
+        appendLines(text, outcome.warnings);
+        window_.showMessage(text);
+    });
+}
+
+void AreasMenu::mnuImportAreas_Click() {
+    const auto source = chooser_.fileToOpen("Import Areas", filter);
+    if (!source) {
+        return;
+    }
+    std::optional<double> elevation;
+    try {
+        elevation = numbers_.parse(window_.text(controls::txtElevation));
+    } catch (const Failure&) {
+        elevation.reset();
+    }
+    telling(window_, [&] {
+        const AreaImport::Outcome outcome = AreaImport::append(
+            AreaImport::readFile(*source), folder_.file(files::areaFile), numbers_, elevation);
+        if (outcome.imported > 0) {
+            table_.areaCount = 0;
+            table_.vertexCount = 0;
+            areaFile_.readData();
+            drawing_.redrawMap();
+        }
+        std::string text = count(outcome.imported, "area") + " imported";
+        if (!outcome.refusals.empty()) {
+            text += "\r\nNot imported:";
+        }
+        appendLines(text, outcome.refusals);
+        appendLines(text, outcome.warnings);
+        window_.showMessage(text);
+    });
+}
+
+}  // namespace tl
