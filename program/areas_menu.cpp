@@ -44,28 +44,22 @@ void telling(Window& window, Body&& body) {
 
 }  // namespace
 
-AreasMenu::AreasMenu(Window& window, FileChooser& chooser, const ProgramFolder& folder,
-                     const NumberText& numbers, AreaTable& table, AreaFile& areaFile,
+AreasMenu::AreasMenu(const HandlerContext& context, FileChooser& chooser, AreaFile& areaFile,
                      MapDrawing& drawing)
-    : window_(window),
-      chooser_(chooser),
-      folder_(folder),
-      numbers_(numbers),
-      table_(table),
-      areaFile_(areaFile),
-      drawing_(drawing) {}
+    : context_(context), chooser_(chooser), areaFile_(areaFile), drawing_(drawing) {}
 
 void AreasMenu::mnuExportAreas_Click() {
     const auto target = chooser_.fileToSave("Export Areas", filter);
     if (!target) {
         return;
     }
-    telling(window_, [&] {
+    Window& window = context_.window();
+    telling(window, [&] {
         const AreaExport::Outcome outcome =
-            AreaExport::run(folder_.file(files::areaFile), *target, numbers_);
+            AreaExport::run(context_.folder().file(files::areaFile), *target, context_.numbers());
         std::string text = count(outcome.areas, "area") + " written to " + target->string();
         appendLines(text, outcome.warnings);
-        window_.showMessage(text);
+        window.showMessage(text);
     });
 }
 
@@ -74,18 +68,22 @@ void AreasMenu::mnuImportAreas_Click() {
     if (!source) {
         return;
     }
+    Window& window = context_.window();
+    const NumberText& numbers = context_.numbers();
     std::optional<double> elevation;
     try {
-        elevation = numbers_.parse(window_.text(controls::txtElevation));
+        elevation = numbers.parse(window.text(controls::txtElevation));
     } catch (const Failure&) {
         elevation.reset();
     }
-    telling(window_, [&] {
-        const AreaImport::Outcome outcome = AreaImport::append(
-            AreaImport::readFile(*source), folder_.file(files::areaFile), numbers_, elevation);
+    telling(window, [&] {
+        const AreaImport::Outcome outcome =
+            AreaImport::append(AreaImport::readFile(*source),
+                               context_.folder().file(files::areaFile), numbers, elevation);
         if (outcome.imported > 0) {
-            table_.areaCount = 0;
-            table_.vertexCount = 0;
+            AreaTable& table = context_.state().areas;
+            table.areaCount = 0;
+            table.vertexCount = 0;
             areaFile_.readData();
             drawing_.redrawMap();
         }
@@ -95,7 +93,7 @@ void AreasMenu::mnuImportAreas_Click() {
         }
         appendLines(text, outcome.refusals);
         appendLines(text, outcome.warnings);
-        window_.showMessage(text);
+        window.showMessage(text);
     });
 }
 

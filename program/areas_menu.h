@@ -1,12 +1,9 @@
 #pragma once
 
 #include "areas/area_file.h"
-#include "common/number_text.h"
-#include "common/program_folder.h"
 #include "core/file_chooser.h"
+#include "core/handler_context.h"
 #include "core/map_drawing.h"
-#include "core/window.h"
-#include "model/area_table.h"
 
 namespace tl {
 
@@ -18,19 +15,16 @@ public:
     // The kinds of file both dialogs offer.
     static constexpr std::string_view filter = "GeoJSON (*.geojson *.json);;KML (*.kml)";
 
-    AreasMenu(Window& window, FileChooser& chooser, const ProgramFolder& folder,
-              const NumberText& numbers, AreaTable& table, AreaFile& areaFile, MapDrawing& drawing);
+    AreasMenu(const HandlerContext& context, FileChooser& chooser, AreaFile& areaFile,
+              MapDrawing& drawing);
 
     void mnuExportAreas_Click();
     // Areas that bring no elevation take the one in the elevation box when it holds a number.
     void mnuImportAreas_Click();
 
 private:
-    Window& window_;
+    HandlerContext context_;
     FileChooser& chooser_;
-    const ProgramFolder& folder_;
-    const NumberText& numbers_;
-    AreaTable& table_;
     AreaFile& areaFile_;
     MapDrawing& drawing_;
 };

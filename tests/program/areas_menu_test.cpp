@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/error_reporter.h"
-#include "model/area_table.h"
-#include "model/path_record.h"
+#include "core/handler_context.h"
+#include "model/program_state.h"
 #include "tests/areas/fake_map_drawing.h"
 #include "tests/support/fake_file_chooser.h"
 #include "tests/support/fake_window.h"
@@ -32,10 +32,11 @@ protected:
     test::RecordingSurface surface;
     test::FakeMapDrawing drawing;
     ErrorReporter errors{window};
-    AreaTable table;
-    PathRecord path;
-    AreaFile areaFile{window, errors, folder, numbers, table, path, surface};
-    AreasMenu menu{window, chooser, folder, numbers, table, areaFile, drawing};
+    ProgramState state;
+    AreaTable& table = state.areas;
+    HandlerContext context{window, errors, folder, numbers, state};
+    AreaFile areaFile{context, surface};
+    AreasMenu menu{context, chooser, areaFile, drawing};
     std::vector<std::string> messages;
 };
 
