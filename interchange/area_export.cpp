@@ -1,5 +1,6 @@
 #include "interchange/area_export.h"
 
+#include "common/shown_text.h"
 #include "interchange/exported_area.h"
 #include "interchange/geojson_writer.h"
 #include "interchange/interchange_error.h"
@@ -31,8 +32,9 @@ AreaExport::Outcome AreaExport::run(const std::filesystem::path& areaFile,
     for (std::size_t i = 0; i < document.areas.size(); ++i) {
         const AreaRecord& area = document.areas[i];
         if (!ExportedArea::of(area, numbers).elevation) {
-            outcome.warnings.push_back("area " + std::to_string(i + 1) + " \"" + area.name +
-                                       "\" (line " + std::to_string(area.nameLine) +
+            outcome.warnings.push_back("area " + std::to_string(i + 1) + " \"" +
+                                       shownText(area.name) + "\" (line " +
+                                       std::to_string(area.nameLine) +
                                        ") has no elevation that is a number; written without one");
         }
     }

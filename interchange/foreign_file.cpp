@@ -1,6 +1,6 @@
 #include "interchange/foreign_file.h"
 
-#include <algorithm>
+#include "common/shown_text.h"
 
 namespace tl {
 
@@ -8,8 +8,7 @@ namespace {
 
 // How messages name a feature.
 std::string label(std::string_view kind, std::size_t number, std::string_view name) {
-    return std::string(kind) + " " + std::to_string(number) + " \"" + ForeignFile::printable(name) +
-           "\"";
+    return std::string(kind) + " " + std::to_string(number) + " \"" + shownText(name) + "\"";
 }
 
 // Rings repeat their first position at the end; an area holds it once.
@@ -21,14 +20,6 @@ void dropClosingRepeat(std::vector<ForeignFile::Position>& positions) {
 }
 
 }  // namespace
-
-std::string ForeignFile::printable(std::string_view text) {
-    std::string shown(text);
-    std::replace_if(
-        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; },
-        '?');
-    return shown;
-}
 
 void ForeignFile::addFeature(std::string_view kind, std::size_t number, const std::string& name,
                              std::optional<double> elevation, std::vector<Part> parts,

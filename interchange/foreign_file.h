@@ -38,9 +38,6 @@ public:
     void refuse(std::string_view kind, std::size_t number, std::string_view name,
                 std::string_view why);
 
-    // The text as messages show it: control characters become "?".
-    static std::string printable(std::string_view text);
-
     std::vector<Area> areas;
     std::vector<std::string> refusals;  // features that give no area, one line each
     std::vector<std::string> warnings;  // what was passed over, such as holes

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common/shown_text.h"
 #include "interchange/interchange_error.h"
 #include "interchange/plain_number.h"
 #include "interchange/xml_bounds.h"
@@ -76,8 +77,7 @@ ForeignFile::Part part(std::string_view text, bool absolute) {
             from = comma + 1;
         }
         if (!valid || count < 2) {
-            throw FeatureProblem("the coordinates hold \"" +
-                                 ForeignFile::printable(tuple.substr(0, 40)) +
+            throw FeatureProblem("the coordinates hold \"" + shownText(tuple.substr(0, 40)) +
                                  "\", which is not longitude,latitude[,altitude]");
         }
         result.positions.push_back({values[1], values[0]});

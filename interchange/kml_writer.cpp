@@ -6,6 +6,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "common/shown_text.h"
 #include "interchange/exported_area.h"
 
 namespace tl {
@@ -57,7 +58,7 @@ Tree geometry(const std::vector<AreaRecord::Vertex>& vertices, std::optional<dou
 
 Tree placemark(const ExportedArea& area) {
     Tree mark;
-    mark.put("name", area.name);
+    mark.put("name", shownText(area.name));  // XML holds no control characters
     mark.put("styleUrl", std::string("#") + styleId);
     if (area.elevation) {
         std::string value;

@@ -23,7 +23,7 @@ const std::string areaText =
     "\r\n#Z\xFCrich \x80\r\n412.5\r\n47.1 8.2\r\n47.2 8.3\r\n47.3 8.25\r\n"
     "\r\n#Line\r\n-3\r\n-33.5 151.25\r\n-33.6 151.5\r\n"
     "\r\n#Dot\r\n5E-05\r\n0.1 0.2\r\n"
-    "\r\n#Odd\r\n12m\r\n";
+    "\r\n#Odd\x01\r\n12m\r\n";
 
 AreaDocument document() {
     return AreaDocument::parse(areaText, NumberText());
@@ -85,7 +85,7 @@ TEST(AreaExportTest, WritesKmlPlacemarksAtTheirAbsoluteElevation) {
     EXPECT_EQ(marks[2]->get<std::string>("Point.altitudeMode"), "absolute");
 
     // Without an elevation there is nothing to hold it at: no field and no geometry either.
-    EXPECT_EQ(marks[3]->get<std::string>("name"), "Odd");
+    EXPECT_EQ(marks[3]->get<std::string>("name"), "Odd?");  // no control character in XML
     EXPECT_EQ(marks[3]->count("ExtendedData"), 0u);
     EXPECT_EQ(marks[3]->size(), 2u);  // name and styleUrl
 }
@@ -100,7 +100,7 @@ TEST(AreaExportTest, WritesTheFileWholeAndWarnsOfAreasWithoutElevation) {
 
     EXPECT_EQ(outcome.areas, 4u);
     EXPECT_EQ(outcome.warnings,
-              std::vector<std::string>{"area 4 \"Odd\" (line 17) has no elevation that is a "
+              std::vector<std::string>{"area 4 \"Odd?\" (line 17) has no elevation that is a "
                                        "number; written without one"});
     EXPECT_EQ(temp.read("areas.kml"),
               AreaExport::text(document().areas, InterchangeFormat::Kml, NumberText()));
