@@ -18,11 +18,7 @@ std::string AreaExport::text(const std::vector<AreaRecord>& areas, InterchangeFo
 AreaExport::Outcome AreaExport::run(const std::filesystem::path& areaFile,
                                     const std::filesystem::path& target,
                                     const NumberText& numbers) {
-    const auto format = interchangeFormatOf(target);
-    if (!format) {
-        throw InterchangeError("cannot tell the format of '" + target.string() +
-                               "': name it .geojson, .json or .kml");
-    }
+    const InterchangeFormat format = requireInterchangeFormat(target);
     const AreaDocument document = AreaDocument::parse(NamedFile::read(areaFile), numbers);
     if (document.failure) {
         throw InterchangeError(document.failure->description() + "; nothing was exported");
@@ -38,7 +34,7 @@ AreaExport::Outcome AreaExport::run(const std::filesystem::path& areaFile,
                                        ") has no elevation that is a number; written without one");
         }
     }
-    NamedFile::replace(target, text(document.areas, *format, numbers));
+    NamedFile::replace(target, text(document.areas, format, numbers));
     return outcome;
 }
 

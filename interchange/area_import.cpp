@@ -50,11 +50,7 @@ std::string problem(const ForeignFile::Area& area, double elevation, std::size_t
 }  // namespace
 
 ForeignFile AreaImport::readFile(const std::filesystem::path& file) {
-    const auto format = interchangeFormatOf(file);
-    if (!format) {
-        throw InterchangeError("cannot tell the format of '" + file.string() +
-                               "': name it .geojson, .json or .kml");
-    }
+    const InterchangeFormat format = requireInterchangeFormat(file);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size > maxFileSize) {
@@ -63,8 +59,7 @@ ForeignFile AreaImport::readFile(const std::filesystem::path& file) {
     }
     const std::string text = NamedFile::read(file);
     try {
-        return *format == InterchangeFormat::Kml ? KmlReader::read(text)
-                                                 : GeoJsonReader::read(text);
+        return format == InterchangeFormat::Kml ? KmlReader::read(text) : GeoJsonReader::read(text);
     } catch (const InterchangeError& problem) {
         throw InterchangeError(file.string() + ": " + problem.what());
     }

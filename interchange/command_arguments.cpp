@@ -42,9 +42,10 @@ std::optional<CommandArguments> CommandArguments::read(const std::vector<std::st
         return std::nullopt;
     }
     result.file = positional[0];
-    if (!interchangeFormatOf(result.file)) {
-        problem =
-            "cannot tell the format of '" + positional[0] + "': name it .geojson, .json or .kml";
+    try {
+        requireInterchangeFormat(result.file);
+    } catch (const InterchangeError& error) {
+        problem = error.what();
         return std::nullopt;
     }
     const std::filesystem::path folder =

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "interchange/interchange_error.h"
+
 namespace tl {
 
 std::optional<InterchangeFormat> interchangeFormatOf(const std::filesystem::path& file) {
@@ -17,6 +19,14 @@ std::optional<InterchangeFormat> interchangeFormatOf(const std::filesystem::path
         return InterchangeFormat::Kml;
     }
     return std::nullopt;
+}
+
+InterchangeFormat requireInterchangeFormat(const std::filesystem::path& file) {
+    if (const auto format = interchangeFormatOf(file)) {
+        return *format;
+    }
+    throw InterchangeError("cannot tell the format of '" + file.string() +
+                           "': name it .geojson, .json or .kml");
 }
 
 }  // namespace tl

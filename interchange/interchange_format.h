@@ -11,4 +11,7 @@ enum class InterchangeFormat { GeoJson, Kml };
 // ".geojson" or ".json" is GeoJSON, ".kml" KML, in any case; nothing for any other name.
 std::optional<InterchangeFormat> interchangeFormatOf(const std::filesystem::path& file);
 
+// The same; throws InterchangeError, saying which names are known, for any other name.
+InterchangeFormat requireInterchangeFormat(const std::filesystem::path& file);
+
 }  // namespace tl
