@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/data_folder.h"
 #include "common/number_text.h"
+#include "common/version_text.h"
 #include "core/error_reporter.h"
 #include "model/build_state.h"
 #include "scasm/batch_launcher.h"
@@ -16,14 +18,14 @@ namespace tl {
 namespace {
 
 constexpr const char* helpText =
-    "Usage: terralevel [--build [FOLDER] [--no-start]] [--help]\n"
+    "Usage: terralevel [--folder DIR] [--build [FOLDER] [--no-start]] [--help] [--version]\n"
     "       terralevel --export FILE [FOLDER]\n"
     "       terralevel --import FILE [FOLDER] [--elevation M]\n"
     "\n"
     "Without options, opens the Terralevel window.\n"
     "\n"
     "  --build [FOLDER]  Build the areas of FOLDER's flatten.txt without opening the window\n"
-    "                    (default FOLDER: the program's folder): writes one SCASM source per\n"
+    "                    (default FOLDER: the data folder): writes one SCASM source per\n"
     "                    area and flatten.bat into FOLDER, then starts flatten.bat there.\n"
     "                    Messages and failure reports go to standard error.\n"
     "  --no-start        With --build: write every file but do not start flatten.bat.\n"
@@ -35,10 +37,14 @@ constexpr const char* helpText =
     "                    after the checks of New Area; every refused feature is named on\n"
     "                    standard error.\n"
     "  --elevation M     With --import: the elevation in metres of areas that bring none.\n"
+    "  --folder DIR      Keep the files (flatten.txt, flatten.ini, Tilebound.dat, ...) in DIR,\n"
+    "                    made with the default flatten.ini when it is missing.\n"
     "  --help, -h        Show this help.\n"
+    "  --version         Show the release.\n"
     "\n"
     "Exit status: 0 when every area was written and flatten.bat was started (or not, with\n"
-    "--no-start); 1 when the build failed or found no area; 2 for a wrong command line.\n"
+    "--no-start); 1 when the build failed or found no area, or the data folder could not be\n"
+    "made; 2 for a wrong command line.\n"
     "--export: 0 when FILE was written; 1 when flatten.txt is missing or a line stops its load.\n"
     "--import: 0 when every feature was imported; 1 when any was refused or FILE cannot be read.\n"
     "\n"
@@ -113,7 +119,11 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Pr
     }
     if (std::find(args.begin(), args.end(), "--help") != args.end() ||
         std::find(args.begin(), args.end(), "-h") != args.end()) {
-        out << helpText;
+        out << helpText << "\n" << DataFolder::helpText;
+        return 0;
+    }
+    if (args.front() == "--version") {
+        out << versionLine("terralevel");
         return 0;
     }
     if (std::find(args.begin(), args.end(), "--build") != args.end()) {
