@@ -11,6 +11,7 @@
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "common/system_folder_access.h"
+#include "core/steady_clock.h"
 #include "program/program_command_line.h"
 #include "program/terralevel.h"
 #include "scasm/batch_launcher.h"
@@ -62,8 +63,9 @@ int main(int argc, char** argv) {
     tl::BatchLauncher launcher;
     PlatformTransport transport;
     tl::QtFileChooser chooser(window.widget());
+    tl::SteadyClock clock;
     tl::Terralevel program(window, window.surface(), pump, launcher, transport, chooser, folder,
-                           numbers);
+                           numbers, clock);
     window.setEvents(program);
     program.Main();
     return 0;

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "interchange/export_command.h"
 #include "interchange/import_command.h"
+#include "scasm/command_folder.h"
 #include "scasm/command_line.h"
 #include "scasm/decimal_mark.h"
 
@@ -19,7 +20,7 @@ std::optional<int> runProgramCommandLine(const std::vector<std::string>& args,
         return runCommandLine(args, folder, out, err);
     }
     const auto usage = [&err](const std::string& problem) {
-        return commandLineUsageError(err, problem);
+        return CommandFolder::usageError(err, problem);
     };
     const NumberText numbers(regionalDecimalMark());
     if (args.front() == "--export") {

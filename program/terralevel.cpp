@@ -4,7 +4,7 @@ namespace tl {
 
 Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
                        ProcessLauncher& launcher, FsuipcTransport& transport, FileChooser& chooser,
-                       ProgramFolder folder, NumberText numbers)
+                       ProgramFolder folder, NumberText numbers, const Clock& clock)
     : folder_(std::move(folder)),
       numbers_(numbers),
       errors_(window),
@@ -20,11 +20,12 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       areaFile_(context_, surface),
       startup_(context_, link_, surface, painter_, {settings_, areaFile_, coverage_}),
       capture_(context_, reader_, painter_, surface),
+      newArea_(context_, capture_),
       mouse_(context_, surface, painter_, coverage_),
       options_(context_, surface, painter_, coverage_),
-      build_(state_.build, folder_, numbers_, errors_, launcher, window),
+      build_(context_, launcher),
       areasMenu_(context_, chooser, areaFile_, painter_),
-      mainLoop_(window, pump, errors_, client_, link_, tracker_) {
+      mainLoop_(window, pump, errors_, client_, link_, tracker_, clock, state_.link) {
     link_.attachMap(scale_);
 }
 

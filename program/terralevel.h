@@ -7,6 +7,7 @@
 #include "areas/settings_reader.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
+#include "core/clock.h"
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
 #include "core/file_chooser.h"
@@ -23,6 +24,7 @@
 #include "program/areas_menu.h"
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
+#include "scasm/checked_new_area.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/fsuipc_transport.h"
 #include "simlink/link_control.h"
@@ -39,7 +41,7 @@ class Terralevel : public WindowEvents {
 public:
     Terralevel(Window& window, MapSurface& surface, EventPump& pump, ProcessLauncher& launcher,
                FsuipcTransport& transport, FileChooser& chooser, ProgramFolder folder,
-               NumberText numbers);
+               NumberText numbers, const Clock& clock);
 
     Terralevel(const Terralevel&) = delete;
     Terralevel& operator=(const Terralevel&) = delete;
@@ -54,7 +56,7 @@ public:
     void cmdStatus_Click() override { link_.cmdStatus_Click(); }
     void cmdExit_Click() override { link_.cmdExit_Click(); }
     void cmdNewFile_Click() override { areaFile_.cmdNewFile_Click(); }
-    void cmdAddArea_Click() override { capture_.cmdAddArea_Click(); }
+    void cmdAddArea_Click() override { newArea_.cmdAddArea_Click(); }
     void cmdAddVertex_Click() override { capture_.cmdAddVertex_Click(); }
     void cmdLinkVertices_Click() override { capture_.cmdLinkVertices_Click(); }
     void cmdClear_Click() override { tracker_.cmdClear_Click(); }
@@ -111,6 +113,7 @@ private:
     AreaFile areaFile_;
     FormStartup startup_;
     CaptureCommands capture_;
+    CheckedNewArea newArea_;
     MapMouse mouse_;
     ViewOptions options_;
     BuildCommand build_;

@@ -5,6 +5,9 @@
 
 #include "areas/area_line.h"
 #include "areas/area_name_check.h"
+#include "areas/file_names.h"
+#include "areas/line_failure.h"
+#include "checks/pre_build_check.h"
 #include "common/failure.h"
 #include "common/text_file.h"
 #include "scasm/batch_line.h"
@@ -22,31 +25,48 @@ float toSingle(double value) {
 
 }  // namespace
 
-BuildCommand::BuildCommand(BuildState& state, const ProgramFolder& folder,
-                           const NumberText& numbers, ErrorReporter& reporter,
-                           ProcessLauncher& launcher, Window& window)
-    : state_(state),
-      folder_(folder),
-      numbers_(numbers),
-      reporter_(reporter),
+BuildCommand::BuildCommand(const HandlerContext& context, ProcessLauncher& launcher)
+    : state_(context.state().build),
+      folder_(context.folder()),
+      numbers_(context.numbers()),
+      reporter_(context.errors()),
       launcher_(launcher),
-      window_(window),
-      writer_(state, folder, numbers) {}
+      window_(context.window()),
+      writer_(state_, folder_, numbers_) {}
+
+void BuildCommand::cmdCreateBGL_Click() {
+    const auto problems = PreBuildCheck::problems(folder_.file(files::areaFile), numbers_);
+    if (!problems.empty() && !window_.ask(PreBuildCheck::question(problems), "Build", "Cancel")) {
+        return;
+    }
+    build(true);
+}
 
 BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     Outcome outcome;
     state_.buildAreaName.clear();
     state_.buildFirstName.clear();
     headerSeen_ = false;
-    const auto batchFile = folder_.file("flatten.bat");
+    const auto batchFile = folder_.file(files::batchFile);
     TextFile::remove(batchFile);
 
     reporter_.guard("cmdCreateBGL", [&] {
         WriteBehind writes;
         Pass pass{outcome, writes};
         try {
-            TextFile::forEachLine(folder_.file("flatten.txt"),
-                                  [&](std::string_view line) { readLine(line, pass); });
+            std::size_t lineNumber = 0;
+            TextFile::forEachLine(folder_.file(files::areaFile), [&](std::string_view line) {
+                ++lineNumber;
+                try {
+                    readLine(line, pass);
+                } catch (const Failure& failure) {
+                    // Named by its line, and by its area once one has begun.
+                    throw failureAtLine(failure, files::areaFile, lineNumber,
+                                        headerSeen_
+                                            ? std::optional<std::string_view>(state_.buildAreaName)
+                                            : std::nullopt);
+                }
+            });
             if (!state_.buildAreaName.empty()) {
                 ProcessArea(pass);
             }

@@ -6,6 +6,7 @@
 #include "common/program_folder.h"
 #include "common/write_behind.h"
 #include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/process_launcher.h"
 #include "core/window.h"
 #include "model/build_state.h"
@@ -25,10 +26,11 @@ public:
         bool batchStarted = false;
     };
 
-    BuildCommand(BuildState& state, const ProgramFolder& folder, const NumberText& numbers,
-                 ErrorReporter& reporter, ProcessLauncher& launcher, Window& window);
+    // The build's own state is the program state's build state.
+    BuildCommand(const HandlerContext& context, ProcessLauncher& launcher);
 
-    void cmdCreateBGL_Click() { build(true); }
+    // Checks the areas first; when they have problems, builds only when the user answers Build.
+    void cmdCreateBGL_Click();
 
     // The build; with startBatch false every file is written but the batch is not started.
     Outcome build(bool startBatch);

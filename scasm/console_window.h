@@ -15,12 +15,14 @@ public:
     void setText(std::string_view, std::string_view) override {}
     std::string text(std::string_view) const override { return {}; }
     void setVisible(std::string_view, bool) override {}
-    bool isVisible(std::string_view) const override { return false; }
     void setChecked(std::string_view, bool) override {}
-    bool isChecked(std::string_view) const override { return false; }
     void setCaption(std::string_view) override {}
-    std::string caption() const override { return {}; }
     void showMessage(std::string_view text) override;
+    // Nobody answers on a console: the question is shown and the answer is no.
+    bool ask(std::string_view text, std::string_view, std::string_view) override {
+        showMessage(text);
+        return false;
+    }
     void beep() override {}
     void show() override {}
     void unload() override {}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/fake_clock.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/fake_file_chooser.h"
 #include "tests/support/fake_transport.h"
@@ -30,7 +31,8 @@ class Session {
 public:
     explicit Session(const test::TempFolder& folder)
         : program(window, surface, pump, launcher, transport, chooser, ProgramFolder(folder.path()),
-                  NumberText('.')) {
+                  NumberText('.'), clock) {
+        pump.clock = &clock;
         window.onShow = [this] { program.Form_Load(); };
         window.onMessage = [this](const std::string& text) { messages.push_back(text); };
     }
@@ -56,6 +58,7 @@ public:
 
     test::FakeWindow window;
     test::RecordingSurface surface;
+    test::FakeClock clock;
     test::FakeEventPump pump;
     test::FakeTransport transport;
     NoLauncher launcher;
@@ -138,6 +141,31 @@ TEST(Terralevel, CapturedAreaComesBackAfterARestart) {
     EXPECT_TRUE(again.surface.calls.empty());
 }
 
+// New Area refuses a name or an elevation that no build could use, and writes nothing then.
+TEST(Terralevel, NewAreaRefusesWhatTheBuildCannotUse) {
+    test::TempFolder folder;
+    Session run(folder);
+    run.moveAircraft(45, 22.5);
+    const auto newArea = [&](const char* name, const char* elevation) {
+        return [&run, name, elevation] {
+            run.window.setText("txtArea", name);
+            run.window.setText("txtElevation", elevation);
+            run.program.cmdAddArea_Click();
+        };
+    };
+    run.play({newArea("Apron/North", "412.5"), newArea("Apron", "99999999999"), newArea("", "12,5"),
+              newArea("Apron", "412.5")});
+    EXPECT_EQ(
+        std::vector<std::string>(run.messages.end() - 3, run.messages.end()),
+        (std::vector<std::string>{
+            "Area name \"Apron/North\" holds the character /, which file names may not hold.",
+            "Elevation \"99999999999\" is outside -1000 to 10000 metres.",
+            "The area name is empty.\r\nElevation \"12,5\" is not a number of metres with the "
+            "decimal mark \".\"."}));
+    EXPECT_EQ(folder.read("flatten.txt"), "\r\n#Apron\r\n412.5\r\n");
+    EXPECT_EQ(run.program.areas().areaCount, 1);
+}
+
 TEST(Terralevel, LosingTheSimulatorWhilePollingShowsTheLostMessageOnce) {
     test::TempFolder folder;
     Session run(folder);
@@ -156,6 +184,38 @@ TEST(Terralevel, LosingTheSimulatorWhilePollingShowsTheLostMessageOnce) {
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(run.window.text("cmdStatus"), "Connect");
     EXPECT_FALSE(run.program.link().connected());
+}
+
+TEST(Terralevel, APositionChangeReachesTheMarkerAtTheNextPoll) {
+    test::TempFolder folder;
+    Session run(folder);
+    run.moveAircraft(45, 22.5);
+    const auto markerAt = [&](double lon) {
+        return run.surface.markerLeft == static_cast<float>(lon - 0.45 * run.surface.marker.width);
+    };
+    Clock::TimePoint changedAt;
+    std::vector<Clock::TimePoint> seenAt;
+    const auto look = [&] {
+        if (markerAt(22.75)) {
+            seenAt.push_back(run.clock.now());
+        }
+    };
+    run.play({
+        [] {},
+        [&] {
+            // The simulator moves the aircraft 20 ms into the wait after a poll.
+            run.clock.advance(std::chrono::milliseconds(20));
+            run.moveAircraft(45.25, 22.75);
+            changedAt = run.clock.now();
+        },
+        look,
+        look,
+    });
+    // Nothing is drawn before the next poll, which comes on the beat, 30 ms after the change.
+    ASSERT_EQ(seenAt.size(), 1u);
+    EXPECT_EQ(seenAt[0] - changedAt, std::chrono::milliseconds(30));
+    EXPECT_LE(seenAt[0] - changedAt, 2 * std::chrono::milliseconds(LinkSettings::defaultPollMs));
+    EXPECT_EQ(run.window.text("lblLon"), "22.7500000000000");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/steady_clock.h"
 #include "program/terralevel.h"
 #include "tests/scasm/recording_launcher.h"
 #include "tests/support/fake_file_chooser.h"
@@ -68,7 +69,7 @@ protected:
     void play(std::vector<std::function<void()>> steps) {
         std::size_t next = 0;
         QTimer timer;
-        timer.setInterval(30);
+        timer.setInterval(3 * LinkSettings::defaultPollMs);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (next < steps.size()) {
                 steps[next++]();
@@ -89,8 +90,16 @@ protected:
     test::RecordingLauncher launcher;
     test::FakeTransport transport;
     test::FakeFileChooser chooser;
-    Terralevel program{window,  window.surface(),           pump,           launcher, transport,
-                       chooser, ProgramFolder(temp.path()), NumberText('.')};
+    SteadyClock clock;
+    Terralevel program{window,
+                       window.surface(),
+                       pump,
+                       launcher,
+                       transport,
+                       chooser,
+                       ProgramFolder(temp.path()),
+                       NumberText('.'),
+                       clock};
     std::vector<std::string> messages;
 };
 
