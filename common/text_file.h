@@ -41,8 +41,8 @@ public:
                            bool durable = false);
 
     // Replaces the file with one holding the text: written beside it under a temporary name,
-    // flushed to the disk and renamed over it, so that the old file stays whole until the new one
-    // is.
+    // flushed to the disk and renamed over it, the folder then synced, so that the old file stays
+    // whole until the new one is.
     static void replaceText(const std::filesystem::path& path, std::string_view text);
 
     // Creates or empties the file and writes the lines.

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "areas/area_document.h"
+#include "checks/new_area_check.h"
 #include "common/failure.h"
 #include "common/text_file.h"
-#include "interchange/area_entry_check.h"
 #include "interchange/geojson_reader.h"
 #include "interchange/interchange_error.h"
 #include "interchange/interchange_format.h"
@@ -25,7 +25,7 @@ bool onEarth(const ForeignFile::Position& position) {
 
 // Why the area cannot go into a file that holds `held` areas, or an empty text when it can.
 std::string problem(const ForeignFile::Area& area, double elevation, std::size_t held) {
-    if (std::string why = AreaEntryCheck::problem(area.name, elevation); !why.empty()) {
+    if (std::string why = NewAreaCheck::problem(area.name, elevation); !why.empty()) {
         return why;
     }
     for (std::size_t i = 0; i < area.positions.size(); ++i) {
