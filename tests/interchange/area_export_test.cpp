@@ -119,7 +119,7 @@ TEST(AreaExportTest, WritesNothingWhenTheAreaFileIsMissingOrStopsLoading) {
         }
         return "written";
     };
-    EXPECT_EQ(reason(), (temp / "flatten.txt").string() + ": File not found");
+    EXPECT_EQ(reason(), (temp / "flatten.txt").string() + ": File not found (flatten.txt)");
 
     temp.write("flatten.txt", "\r\n#A\r\n1\r\n47 8\r\n47.5 x\r\n");
     EXPECT_EQ(reason(), "Type mismatch (flatten.txt, line 5); nothing was exported");
@@ -139,7 +139,7 @@ TEST(AreaExportTest, WritesNothingWhenTheAreaFileIsMissingOrStopsLoading) {
             }
             return "written";
         }(),
-        (temp / "no/areas.kml").string() + ": Path not found");
+        (temp / "no/areas.kml").string() + ": Path not found (areas.kml.tmp)");
 }
 
 }  // namespace

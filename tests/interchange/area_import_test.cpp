@@ -159,7 +159,8 @@ TEST_F(AreaImportTest, ReadsOnlyFilesOfAKnownFormatAndSize) {
     EXPECT_EQ(reason(temp / "areas.txt"), "cannot tell the format of '" +
                                               (temp / "areas.txt").string() +
                                               "': name it .geojson, .json or .kml");
-    EXPECT_EQ(reason(temp / "missing.kml"), (temp / "missing.kml").string() + ": File not found");
+    EXPECT_EQ(reason(temp / "missing.kml"),
+              (temp / "missing.kml").string() + ": File not found (missing.kml)");
     temp.write("bad.json", "{\"type\": \"Feature\",}");
     EXPECT_EQ(reason(temp / "bad.json").substr(0, (temp / "bad.json").string().size() + 36),
               (temp / "bad.json").string() + ": parse error at line 1, column 20: ");

@@ -55,8 +55,8 @@ TEST_F(InterchangeCommandTest, ExportWritesTheProgramFolderOrTheGivenOne) {
     std::filesystem::create_directory(temp / "site");
     const Run empty = run({"--export", (temp / "b.kml").string(), (temp / "site").string()});
     EXPECT_EQ(empty.status, 1);
-    EXPECT_EQ(empty.err,
-              "terralevel: " + (temp / "site" / "flatten.txt").string() + ": File not found\n");
+    EXPECT_EQ(empty.err, "terralevel: " + (temp / "site" / "flatten.txt").string() +
+                             ": File not found (flatten.txt)\n");
     EXPECT_FALSE(temp.exists("b.kml"));
 
     temp.write("site/flatten.txt", "#A\r\n10\r\n47 8 9\r\n");
