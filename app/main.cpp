@@ -2,6 +2,7 @@
 // and the program, run until Exit.
 #include <QApplication>
 #include <QLocale>
+#include <QMainWindow>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,11 +12,12 @@
 #include "common/program_folder.h"
 #include "common/system_folder_access.h"
 #include "core/steady_clock.h"
+#include "program/program_command_line.h"
 #include "program/terralevel.h"
 #include "scasm/batch_launcher.h"
-#include "scasm/command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_event_pump.h"
+#include "ui/qt_file_chooser.h"
 #include "ui/qt_map_surface.h"
 #include "ui/window_layout.h"
 #ifdef _WIN32
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
         return *data.status;
     }
     const tl::ProgramFolder folder(data.folder);
-    if (const auto status = tl::runCommandLine(args, folder, std::cout, std::cerr)) {
+    if (const auto status = tl::runProgramCommandLine(args, folder, std::cout, std::cerr)) {
         return *status;
     }
 
@@ -64,9 +66,10 @@ int main(int argc, char** argv) {
     tl::QtEventPump pump;
     tl::BatchLauncher launcher;
     PlatformTransport transport;
+    tl::QtFileChooser chooser(window.widget());
     tl::SteadyClock clock;
-    tl::Terralevel program(window, window.surface(), pump, launcher, transport, folder, numbers,
-                           clock);
+    tl::Terralevel program(window, window.surface(), pump, launcher, transport, chooser, folder,
+                           numbers, clock);
     window.setEvents(program);
     program.Main();
     return 0;

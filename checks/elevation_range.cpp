@@ -13,7 +13,7 @@ std::string ElevationRange::problem(std::string_view text, const NumberText& num
         return shown + " is not a number of metres with the decimal mark \"" +
                std::string(1, numbers.decimalMark()) + "\"";
     }
-    if (!(metres >= lowest && metres <= highest)) {
+    if (!holds(metres)) {
         return shown + " is outside " + numbers.format(lowest) + " to " + numbers.format(highest) +
                " metres";
     }

@@ -14,6 +14,8 @@ public:
     static constexpr double lowest = -1000;
     static constexpr double highest = 10000;
 
+    static bool holds(double metres) { return metres >= lowest && metres <= highest; }
+
     // Why the text is no usable elevation, or an empty text when it is one.
     static std::string problem(std::string_view text, const NumberText& numbers);
 };

@@ -24,16 +24,7 @@ void FolderSetup::copyShipped(const char* name, const std::filesystem::path& fol
         return;
     }
     // Written aside and renamed, so that a copy cut short never stands under the real name.
-    const std::filesystem::path to = folder / name;
-    std::filesystem::path part = to;
-    part += ".part";
-    TextFile::writeText(part, TextFile::readAll(from));
-    std::error_code error;
-    std::filesystem::rename(part, to, error);
-    if (error) {
-        TextFile::remove(part);
-        throw Failure(FailureCode::PathFileAccess, to.string());
-    }
+    TextFile::replaceText(folder / name, TextFile::readAll(from));
 }
 
 bool FolderSetup::prepare(const std::filesystem::path& folder) const {

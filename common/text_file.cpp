@@ -1,6 +1,7 @@
 #include "common/text_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -271,6 +272,22 @@ void write(const std::filesystem::path& path, std::string_view text, Mode mode, 
     file.close();
 }
 
+// Renames a file over another in one step; the old one stays until the new one takes its place.
+void renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef _WIN32
+    if (!MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        throw failureFor(GetLastError(), Mode::truncate, to);
+    }
+#else
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        throw failureFor(errno, Mode::truncate, to);
+    }
+#endif
+    // The rename lasts once the folder that holds the name is on the disk.
+    TextFile::syncFolder(to.parent_path().empty() ? "." : to.parent_path());
+}
+
 }  // namespace
 
 std::vector<std::string_view> TextFile::splitLineViews(std::string_view text) {
@@ -368,6 +385,22 @@ void TextFile::forEachLine(const std::filesystem::path& path,
 void TextFile::appendLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                            bool durable) {
     write(path, joinLines(lines), Mode::append, durable);
+}
+
+void TextFile::appendText(const std::filesystem::path& path, std::string_view text, bool durable) {
+    write(path, text, Mode::append, durable);
+}
+
+void TextFile::replaceText(const std::filesystem::path& path, std::string_view text) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    try {
+        write(temporary, text, Mode::truncate, true);
+        renameOver(temporary, path);
+    } catch (const Failure&) {
+        remove(temporary);
+        throw;
+    }
 }
 
 void TextFile::writeLines(const std::filesystem::path& path,

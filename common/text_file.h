@@ -35,6 +35,16 @@ public:
     static void appendLines(const std::filesystem::path& path,
                             const std::vector<std::string>& lines, bool durable = false);
 
+    // Appends the text as it is, creating the file when it is missing: one write, cut back off
+    // when it falls short, so that the file gains all of it or nothing.
+    static void appendText(const std::filesystem::path& path, std::string_view text,
+                           bool durable = false);
+
+    // Replaces the file with one holding the text: written beside it under a temporary name,
+    // flushed to the disk and renamed over it, the folder then synced, so that the old file stays
+    // whole until the new one is.
+    static void replaceText(const std::filesystem::path& path, std::string_view text);
+
     // Creates or empties the file and writes the lines.
     static void writeLines(const std::filesystem::path& path,
                            const std::vector<std::string>& lines);

@@ -60,6 +60,7 @@ inline constexpr std::string_view cmdExit = "cmdExit";
 inline constexpr std::string_view mnuSettings = "mnuSettings";
 inline constexpr std::string_view mnuGridLodArray = "mnuGridLodArray";
 inline constexpr std::string_view mnuMethod = "mnuMethod";
+inline constexpr std::string_view mnuAreas = "mnuAreas";
 
 inline constexpr std::string_view mnuSound = "mnuSound";
 inline constexpr std::string_view mnuPlotPath = "mnuPlotPath";
@@ -70,6 +71,8 @@ inline constexpr std::string_view mnuGrid = "mnuGrid";
 inline constexpr std::string_view mnuCoords = "mnuCoords";
 inline constexpr std::string_view mnuMethodArea16N = "mnuMethodArea16N";
 inline constexpr std::string_view mnuMethodLWM = "mnuMethodLWM";
+inline constexpr std::string_view mnuExportAreas = "mnuExportAreas";
+inline constexpr std::string_view mnuImportAreas = "mnuImportAreas";
 // The Grid LOD entries "LOD  5" to "LOD 15", by index 0 to 10.
 inline constexpr std::array<std::string_view, 11> mnuGridLod{
     "mnuGridLod(0)", "mnuGridLod(1)", "mnuGridLod(2)",  "mnuGridLod(3)",
@@ -90,11 +93,11 @@ inline constexpr std::array all{
 };
 
 // Every menu entry, menu by menu.
-inline constexpr std::array<std::string_view, 20> menuEntries{
-    mnuSound,      mnuPlotPath,   mnuCounter,     mnuAllAreas,      mnuAreaNumbers,
-    mnuGrid,       mnuCoords,     mnuGridLod[0],  mnuGridLod[1],    mnuGridLod[2],
-    mnuGridLod[3], mnuGridLod[4], mnuGridLod[5],  mnuGridLod[6],    mnuGridLod[7],
-    mnuGridLod[8], mnuGridLod[9], mnuGridLod[10], mnuMethodArea16N, mnuMethodLWM,
+inline constexpr std::array<std::string_view, 22> menuEntries{
+    mnuSound,         mnuPlotPath,   mnuCounter,     mnuAllAreas,    mnuAreaNumbers, mnuGrid,
+    mnuCoords,        mnuGridLod[0], mnuGridLod[1],  mnuGridLod[2],  mnuGridLod[3],  mnuGridLod[4],
+    mnuGridLod[5],    mnuGridLod[6], mnuGridLod[7],  mnuGridLod[8],  mnuGridLod[9],  mnuGridLod[10],
+    mnuMethodArea16N, mnuMethodLWM,  mnuExportAreas, mnuImportAreas,
 };
 
 }  // namespace tl::controls

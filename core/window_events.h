@@ -49,6 +49,8 @@ public:
     virtual void mnuGridLod_Click(int index) = 0;
     virtual void mnuMethodArea16N_Click() = 0;
     virtual void mnuMethodLWM_Click() = 0;
+    virtual void mnuExportAreas_Click() = 0;
+    virtual void mnuImportAreas_Click() = 0;
 };
 
 }  // namespace tl

@@ -3,8 +3,8 @@
 namespace tl {
 
 Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
-                       ProcessLauncher& launcher, FsuipcTransport& transport, ProgramFolder folder,
-                       NumberText numbers, const Clock& clock)
+                       ProcessLauncher& launcher, FsuipcTransport& transport, FileChooser& chooser,
+                       ProgramFolder folder, NumberText numbers, const Clock& clock)
     : folder_(std::move(folder)),
       numbers_(numbers),
       errors_(window),
@@ -24,6 +24,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       mouse_(context_, surface, painter_, coverage_),
       options_(context_, surface, painter_, coverage_),
       build_(context_, launcher),
+      areasMenu_(context_, chooser, areaFile_, painter_),
       mainLoop_(window, pump, errors_, client_, link_, tracker_, clock, state_.link) {
     link_.attachMap(scale_);
 }

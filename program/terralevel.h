@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
+#include "core/file_chooser.h"
 #include "core/handler_context.h"
 #include "core/map_surface.h"
 #include "core/process_launcher.h"
@@ -20,6 +21,7 @@
 #include "map/map_scale.h"
 #include "map/view_options.h"
 #include "model/program_state.h"
+#include "program/areas_menu.h"
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
 #include "scasm/checked_new_area.h"
@@ -38,8 +40,8 @@ namespace tl {
 class Terralevel : public WindowEvents {
 public:
     Terralevel(Window& window, MapSurface& surface, EventPump& pump, ProcessLauncher& launcher,
-               FsuipcTransport& transport, ProgramFolder folder, NumberText numbers,
-               const Clock& clock);
+               FsuipcTransport& transport, FileChooser& chooser, ProgramFolder folder,
+               NumberText numbers, const Clock& clock);
 
     Terralevel(const Terralevel&) = delete;
     Terralevel& operator=(const Terralevel&) = delete;
@@ -80,6 +82,8 @@ public:
     void mnuGridLod_Click(int index) override { options_.mnuGridLod_Click(index); }
     void mnuMethodArea16N_Click() override { options_.mnuMethodArea16N_Click(); }
     void mnuMethodLWM_Click() override { options_.mnuMethodLWM_Click(); }
+    void mnuExportAreas_Click() override { areasMenu_.mnuExportAreas_Click(); }
+    void mnuImportAreas_Click() override { areasMenu_.mnuImportAreas_Click(); }
 
     // The state, for tests and tools.
     const ProgramState& state() const { return state_; }
@@ -113,6 +117,7 @@ private:
     MapMouse mouse_;
     ViewOptions options_;
     BuildCommand build_;
+    AreasMenu areasMenu_;
     MainLoop mainLoop_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "checks/new_area_check.h"
 #include "core/control_names.h"
-#include "scasm/new_area_check.h"
 
 namespace tl {
 

@@ -47,6 +47,8 @@ constexpr std::array menus{
     Route{controls::mnuCoords, &WindowEvents::mnuCoords_Click},
     Route{controls::mnuMethodArea16N, &WindowEvents::mnuMethodArea16N_Click},
     Route{controls::mnuMethodLWM, &WindowEvents::mnuMethodLWM_Click},
+    Route{controls::mnuExportAreas, &WindowEvents::mnuExportAreas_Click},
+    Route{controls::mnuImportAreas, &WindowEvents::mnuImportAreas_Click},
 };
 
 template <std::size_t N>

@@ -17,12 +17,14 @@ MenuBar::MenuBar(QMenuBar& bar, EventForwarder& forwarder) {
         for (const MenuEntrySpec& entry : control.entries) {
             QAction* action = menu->addAction(toQString(entry.caption));
             action->setObjectName(toQString(entry.name));
-            action->setCheckable(true);
+            action->setCheckable(entry.checkable);
             action->setChecked(entry.checked);
             const std::string_view name = entry.name;
             // Qt has already flipped the mark when `triggered` arrives: put it back.
             QObject::connect(action, &QAction::triggered, [action, &forwarder, name](bool now) {
-                action->setChecked(!now);
+                if (action->isCheckable()) {
+                    action->setChecked(!now);
+                }
                 forwarder.menu(name);
             });
             actions_.emplace(entry.name, action);

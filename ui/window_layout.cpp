@@ -137,10 +137,17 @@ constexpr std::array methodEntries{
     MenuEntrySpec{controls::mnuMethodLWM, "LWM", false},
 };
 
+// Commands without a check mark, after the designed menus.
+constexpr std::array areasEntries{
+    MenuEntrySpec{controls::mnuExportAreas, "Export Areas...", false, false},
+    MenuEntrySpec{controls::mnuImportAreas, "Import Areas...", false, false},
+};
+
 constexpr std::array menuTable{
     MenuSpec{controls::mnuSettings, "Settings", settingsEntries},
     MenuSpec{controls::mnuGridLodArray, "Grid LOD", gridLodEntries},
     MenuSpec{controls::mnuMethod, "Method", methodEntries},
+    MenuSpec{controls::mnuAreas, "Areas", areasEntries},
 };
 
 constexpr std::array<std::string_view, 15> focusTable{

@@ -46,6 +46,7 @@ struct MenuEntrySpec {
     std::string_view name;
     std::string_view caption;
     bool checked;
+    bool checkable = true;  // an entry that carries a check mark
 };
 
 struct MenuSpec {

@@ -19,6 +19,7 @@
 
 #include "core/steady_clock.h"
 #include "program/terralevel.h"
+#include "tests/support/fake_file_chooser.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/temp_folder.h"
 #include "ui/main_window.h"
@@ -101,8 +102,9 @@ void positionChangeToMarkerPainted(benchmark::State& state) {
     QtEventPump pump;
     NoLauncher launcher;
     test::FakeTransport transport;
+    test::FakeFileChooser chooser;
     SteadyClock clock;
-    Terralevel program(window, window.surface(), pump, launcher, transport,
+    Terralevel program(window, window.surface(), pump, launcher, transport, chooser,
                        ProgramFolder(folder.path()), NumberText('.'), clock);
     window.setEvents(program);
     MovingAircraft aircraft(transport, program, clock, period);

@@ -94,6 +94,25 @@ TEST(TextFile, WriteLinesReplacesTouchKeeps) {
     EXPECT_EQ(bytesOf(path), "three\r\n");
 }
 
+TEST(TextFile, AppendTextAddsBytesAsTheyAreAndReplaceTextSwapsTheWholeFile) {
+    test::TempFolder folder;
+    const auto path = folder / "flatten.txt";
+    TextFile::appendText(path, "\r\n#A\r\n12", true);
+    TextFile::appendText(path, "\r\n47.1 8.2\r\n");
+    EXPECT_EQ(bytesOf(path), "\r\n#A\r\n12\r\n47.1 8.2\r\n");
+
+    const auto target = folder / "areas.kml";
+    TextFile::replaceText(target, "first\n");
+    TextFile::replaceText(target, "second\n");
+    EXPECT_EQ(bytesOf(target), "second\n");
+    EXPECT_EQ(test::failureNumber([&] { TextFile::replaceText(folder / "no" / "a.kml", "x"); }),
+              76);
+    // What stays in the folder is the two files, no temporary one beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
 TEST(TextFile, FailuresCarryTheirNumbers) {
     test::TempFolder folder;
     const auto missing = folder / "missing.txt";
@@ -215,6 +234,20 @@ TEST(TextFile, AShortAppendIsCutBackAndReportedAsDiskFull) {
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_EQ(none, 61);
     EXPECT_EQ(bytesOf(folder / "full.txt"), std::string(before.size() + 5, 'x'));
+}
+
+TEST(TextFile, AReplaceThatCannotBeWrittenLeavesTheOldFileWhole) {
+    test::TempFolder folder;
+    const auto path = folder / "areas.geojson";
+    writeBytes(path, "old");
+    std::int32_t failure = 0;
+    {
+        FileSizeLimit limit(10);
+        failure = failureNumber([&] { TextFile::replaceText(path, std::string(100, 'n')); });
+    }
+    EXPECT_EQ(failure, 61);
+    EXPECT_EQ(bytesOf(path), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder / "areas.geojson.tmp"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ CaptureSession::CaptureSession(const std::filesystem::path& folder, const DrillP
     : plan_(plan),
       file_(folder / files::areaFile),
       reportFd_(reportFd),
-      program_(window_, surface_, pump_, launcher_, transport_, ProgramFolder(folder),
+      program_(window_, surface_, pump_, launcher_, transport_, chooser_, ProgramFolder(folder),
                NumberText('.'), clock_) {
     pump_.clock = &clock_;
     window_.onShow = [this] { start(); };

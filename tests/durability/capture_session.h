@@ -10,6 +10,7 @@
 #include "tests/durability/drill_plan.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/fake_file_chooser.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
@@ -57,6 +58,7 @@ private:
     test::FakeEventPump pump_;
     test::FakeTransport transport_;
     NoLauncher launcher_;
+    test::FakeFileChooser chooser_;
     Terralevel program_;
 
     std::int64_t next_ = 1;

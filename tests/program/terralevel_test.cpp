@@ -8,6 +8,7 @@
 
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/fake_file_chooser.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
@@ -29,7 +30,7 @@ public:
 class Session {
 public:
     explicit Session(const test::TempFolder& folder)
-        : program(window, surface, pump, launcher, transport, ProgramFolder(folder.path()),
+        : program(window, surface, pump, launcher, transport, chooser, ProgramFolder(folder.path()),
                   NumberText('.'), clock) {
         pump.clock = &clock;
         window.onShow = [this] { program.Form_Load(); };
@@ -61,6 +62,7 @@ public:
     test::FakeEventPump pump;
     test::FakeTransport transport;
     NoLauncher launcher;
+    test::FakeFileChooser chooser;
     Terralevel program;
     std::vector<std::string> messages;
 };

@@ -12,6 +12,7 @@
 #include "tests/scasm/env_guard.h"
 #include "tests/scasm/folder_files.h"
 #include "tests/scasm/recording_launcher.h"
+#include "tests/support/command_line_run.h"
 
 namespace tl {
 namespace {
@@ -29,23 +30,17 @@ const std::string twoAreasBatch = crlf({
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    struct Run {
-        std::optional<int> status;
-        std::string out;
-        std::string err;
-    };
+    using Run = test::CommandLineRun;
 
     Run run(const std::vector<std::string>& args) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto status = runCommandLine(args, ProgramFolder(temp.path()), out, err, launcher);
-        return {status, out.str(), err.str()};
+        return Run::of([&](std::ostream& out, std::ostream& err) {
+            return runCommandLine(args, ProgramFolder(temp.path()), out, err, launcher);
+        });
     }
     Run runWithRealLauncher(const std::vector<std::string>& args) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto status = runCommandLine(args, ProgramFolder(temp.path()), out, err);
-        return {status, out.str(), err.str()};
+        return Run::of([&](std::ostream& out, std::ostream& err) {
+            return runCommandLine(args, ProgramFolder(temp.path()), out, err);
+        });
     }
 
     test::EnvGuard locale{"LC_ALL", "C"};

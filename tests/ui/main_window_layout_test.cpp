@@ -239,6 +239,7 @@ TEST_F(MainWindowLayout, MenusWithTheirEntriesAndMarks) {
         const char* name;
         const char* caption;
         bool checked;
+        bool checkable = true;
     };
     struct Menu {
         const char* caption;
@@ -266,6 +267,10 @@ TEST_F(MainWindowLayout, MenusWithTheirEntriesAndMarks) {
           {"mnuGridLod(9)", "LOD 14", false},
           {"mnuGridLod(10)", "LOD 15", false}}},
         {"Method", {{"mnuMethodArea16N", "Area16N", false}, {"mnuMethodLWM", "LWM", false}}},
+        // The one menu added after the designed ones: commands without marks.
+        {"Areas",
+         {{"mnuExportAreas", "Export Areas...", false, false},
+          {"mnuImportAreas", "Import Areas...", false, false}}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), std::size(menus));
@@ -280,7 +285,7 @@ TEST_F(MainWindowLayout, MenusWithTheirEntriesAndMarks) {
             SCOPED_TRACE(e.name);
             EXPECT_EQ(entries[static_cast<qsizetype>(i)]->objectName(), e.name);
             EXPECT_EQ(entries[static_cast<qsizetype>(i)]->text(), e.caption);
-            EXPECT_TRUE(entries[static_cast<qsizetype>(i)]->isCheckable());
+            EXPECT_EQ(entries[static_cast<qsizetype>(i)]->isCheckable(), e.checkable);
             EXPECT_EQ(entries[static_cast<qsizetype>(i)]->isChecked(), e.checked);
             EXPECT_EQ(window.isChecked(e.name), e.checked);
         }

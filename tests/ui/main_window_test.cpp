@@ -303,6 +303,8 @@ TEST_F(MainWindowTest, MenuEntriesReachTheirHandlersAndLeaveTheMarkToThem) {
         {"mnuGridLod(10)", "mnuGridLod_Click(10)"},
         {"mnuMethodArea16N", "mnuMethodArea16N_Click"},
         {"mnuMethodLWM", "mnuMethodLWM_Click"},
+        {"mnuExportAreas", "mnuExportAreas_Click"},
+        {"mnuImportAreas", "mnuImportAreas_Click"},
     };
     window.show();
     for (const Case& c : cases) {

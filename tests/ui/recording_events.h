@@ -49,6 +49,8 @@ public:
     }
     void mnuMethodArea16N_Click() override { record("mnuMethodArea16N_Click"); }
     void mnuMethodLWM_Click() override { record("mnuMethodLWM_Click"); }
+    void mnuExportAreas_Click() override { record("mnuExportAreas_Click"); }
+    void mnuImportAreas_Click() override { record("mnuImportAreas_Click"); }
 
 private:
     void record(const std::string& name) {

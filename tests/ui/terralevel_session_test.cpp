@@ -17,6 +17,7 @@
 #include "core/steady_clock.h"
 #include "program/terralevel.h"
 #include "tests/scasm/recording_launcher.h"
+#include "tests/support/fake_file_chooser.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/qt_application.h"
@@ -88,12 +89,14 @@ protected:
     QtEventPump pump;
     test::RecordingLauncher launcher;
     test::FakeTransport transport;
+    test::FakeFileChooser chooser;
     SteadyClock clock;
     Terralevel program{window,
                        window.surface(),
                        pump,
                        launcher,
                        transport,
+                       chooser,
                        ProgramFolder(temp.path()),
                        NumberText('.'),
                        clock};
@@ -155,6 +158,31 @@ TEST_F(TerralevelSession, StartCaptureAnAreaSwitchAnOptionAndBuild) {
     EXPECT_NE(temp.read("flatten.bat").find("Taxiway"), std::string::npos);
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].batchFile, temp.path() / "flatten.bat");
+}
+
+TEST_F(TerralevelSession, ExportAndImportAreasFromTheAreasMenu) {
+    play({
+        [&] {
+            chooser.answer = temp / "site.geojson";
+            find<QAction>("mnuExportAreas").trigger();
+        },
+        [&] {
+            chooser.answer = temp / "site.geojson";
+            find<QAction>("mnuImportAreas").trigger();
+            // The table is loaded afresh with the area's second copy as the current area.
+            EXPECT_EQ(program.areas().areaCount, 2);
+            EXPECT_EQ(program.areas().vertexCount, 3);
+            EXPECT_EQ(program.areas().areaPoints(2, 3).lat, 45.1);
+            EXPECT_EQ(window.text("txtArea"), "Apron");
+        },
+    });
+
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"1 area written to " + (temp / "site.geojson").string(),
+                                        "1 area imported"}));
+    EXPECT_EQ(temp.read("flatten.txt"),
+              "\r\n#Apron\r\n412.5\r\n45 22.5\r\n45 22.6\r\n45.1 22.6\r\n"
+              "\r\n#Apron\r\n412.5\r\n45 22.5\r\n45 22.6\r\n45.1 22.6\r\n");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-#include "scasm/new_area_check.h"
+#include "checks/new_area_check.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace tl {
 namespace {
@@ -42,6 +44,29 @@ TEST(NewAreaCheck, RefusesWhatTheBuildCannotUse) {
     EXPECT_EQ(NewAreaCheck::problem("Apron", "412,5", NumberText(',')), "");
     EXPECT_EQ(NewAreaCheck::problem("Apron", "412.5", NumberText(',')),
               "Elevation \"412.5\" is not a number of metres with the decimal mark \",\".");
+}
+
+TEST(NewAreaCheck, TakesAnImportedElevationInMetresWithinTheSameRange) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double elevation;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"Apron", -1000, ""},
+        {"Apron", 10000, ""},
+        {"Apron", 10000.5, "the elevation 10000.5 m is outside -1000 to 10000 m"},
+        {"Apron", -inf, "the elevation is not a number"},
+        {"Apron", nan, "the elevation is not a number"},
+        // The name comes first: one reason a feature is refused.
+        {"NUL", nan, "area name \"NUL\" is the name of a device"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NewAreaCheck::problem(c.name, c.elevation), c.problem)
+            << c.name << " " << c.elevation;
+    }
 }
 
 }  // namespace

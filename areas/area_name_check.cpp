@@ -1,10 +1,11 @@
-#include "scasm/area_name_check.h"
+#include "areas/area_name_check.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
 #include "common/failure.h"
+#include "common/shown_text.h"
 
 namespace tl {
 
@@ -33,12 +34,9 @@ bool isDeviceName(std::string_view base) {
            std::find(superscripts.begin(), superscripts.end(), suffix) != superscripts.end();
 }
 
-// The name as it can be shown: control characters become "?".
+// The name as messages show it.
 std::string shown(std::string_view name) {
-    std::string text(name);
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
-    return "area name \"" + text + "\"";
+    return "area name \"" + shownText(name) + "\"";
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-#include "scasm/new_area_check.h"
+#include "checks/new_area_check.h"
 
 #include <cctype>
+#include <cmath>
 
+#include "areas/area_name_check.h"
 #include "checks/elevation_range.h"
-#include "scasm/area_name_check.h"
 
 namespace tl {
 
@@ -27,6 +28,22 @@ std::string NewAreaCheck::problem(std::string_view name, std::string_view elevat
         }
     }
     return text;
+}
+
+std::string NewAreaCheck::problem(std::string_view name, double elevation) {
+    if (std::string why = AreaNameCheck::problem(name); !why.empty()) {
+        return why;
+    }
+    if (!std::isfinite(elevation)) {
+        return "the elevation is not a number";
+    }
+    if (!ElevationRange::holds(elevation)) {
+        const NumberText numbers;
+        return "the elevation " + numbers.format(elevation) + " m is outside " +
+               numbers.format(ElevationRange::lowest) + " to " +
+               numbers.format(ElevationRange::highest) + " m";
+    }
+    return {};
 }
 
 }  // namespace tl

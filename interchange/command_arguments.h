@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/program_folder.h"
+
+namespace tl {
+
+// The arguments of --export and --import: the option, FILE, an optional FOLDER and, where the
+// command takes it, --elevation M.
+struct CommandArguments {
+    std::filesystem::path file;
+    std::filesystem::path folder;  // absolute; the program folder when none was given
+    std::optional<double> elevation;
+
+    // Reads them; on a wrong command line, returns nothing and sets `problem`.
+    static std::optional<CommandArguments> read(const std::vector<std::string>& args,
+                                                const ProgramFolder& programFolder,
+                                                bool takesElevation, std::string& problem);
+
+    // Reads them and runs the command on them. A wrong command line goes to `usageError`; a
+    // command that cannot go ahead (InterchangeError, tl::Failure) is one line on `err`, status 1.
+    static int run(const std::vector<std::string>& args, const ProgramFolder& programFolder,
+                   bool takesElevation, std::ostream& err,
+                   const std::function<int(const std::string&)>& usageError,
+                   const std::function<int(const CommandArguments&)>& command);
+};
+
+}  // namespace tl

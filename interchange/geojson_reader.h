@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "interchange/foreign_file.h"
+
+namespace tl {
+
+// The areas of a GeoJSON FeatureCollection or Feature: each Polygon's outer ring, each polygon of
+// a MultiPolygon, each LineString (closed or open), each Point, and a Feature without a geometry
+// as an area without vertices. Holes are passed over with a warning.
+class GeoJsonReader {
+public:
+    // Deeper nesting is refused before it is built.
+    static constexpr std::size_t maxDepth = 64;
+
+    // Throws InterchangeError, naming the line and column, for text that is not GeoJSON of
+    // features; a feature that gives no area is refused on its own.
+    static ForeignFile read(std::string_view text);
+};
+
+}  // namespace tl

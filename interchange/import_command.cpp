@@ -1,0 +1,29 @@
+#include "interchange/import_command.h"
+
+#include "areas/file_names.h"
+#include "interchange/area_import.h"
+#include "interchange/command_arguments.h"
+
+namespace tl {
+
+int runImportCommand(const std::vector<std::string>& args, const ProgramFolder& programFolder,
+                     const NumberText& numbers, std::ostream& out, std::ostream& err,
+                     const std::function<int(const std::string&)>& usageError) {
+    return CommandArguments::run(
+        args, programFolder, true, err, usageError, [&](const CommandArguments& arguments) {
+            const std::filesystem::path areaFile = arguments.folder / files::areaFile;
+            const AreaImport::Outcome outcome = AreaImport::append(
+                AreaImport::readFile(arguments.file), areaFile, numbers, arguments.elevation);
+            for (const std::string& warning : outcome.warnings) {
+                err << "terralevel: " << warning << "\n";
+            }
+            for (const std::string& refusal : outcome.refusals) {
+                err << "terralevel: not imported: " << refusal << "\n";
+            }
+            out << outcome.imported << (outcome.imported == 1 ? " area" : " areas")
+                << " imported into " << areaFile.string() << "\n";
+            return outcome.refusals.empty() ? 0 : 1;
+        });
+}
+
+}  // namespace tl

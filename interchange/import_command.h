@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/number_text.h"
+#include "common/program_folder.h"
+
+namespace tl {
+
+// terralevel --import FILE [FOLDER] [--elevation M]: appends the areas of a GeoJSON or KML file
+// to FOLDER's flatten.txt (default: the program folder); M is the elevation of the areas that
+// bring none. `args` start with "--import". Returns the exit status: 0 when every feature was
+// imported; 1 when any was refused (one line each on `err`) or FILE cannot be read as its format
+// (nothing is written then); a wrong command line goes to `usageError`.
+int runImportCommand(const std::vector<std::string>& args, const ProgramFolder& programFolder,
+                     const NumberText& numbers, std::ostream& out, std::ostream& err,
+                     const std::function<int(const std::string&)>& usageError);
+
+}  // namespace tl

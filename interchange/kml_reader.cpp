@@ -1,0 +1,224 @@
+#include "interchange/kml_reader.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "common/shown_text.h"
+#include "interchange/interchange_error.h"
+#include "interchange/plain_number.h"
+#include "interchange/xml_bounds.h"
+
+namespace tl {
+
+namespace {
+
+using Tree = boost::property_tree::ptree;
+
+constexpr std::string_view kind = "placemark";
+constexpr std::string_view blanks = " \t\r\n";
+
+// Why one placemark gives no area.
+class FeatureProblem : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An element's name without its namespace prefix: "kml:Placemark" is "Placemark".
+std::string_view localName(std::string_view key) {
+    const std::size_t colon = key.find(':');
+    return colon == std::string_view::npos ? key : key.substr(colon + 1);
+}
+
+const Tree* child(const Tree& node, std::string_view name) {
+    for (const auto& [key, sub] : node) {
+        if (localName(key) == name) {
+            return &sub;
+        }
+    }
+    return nullptr;
+}
+
+std::string trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}
+
+bool heldAbsolute(const Tree& geometry) {
+    const Tree* mode = child(geometry, "altitudeMode");
+    return mode != nullptr && trimmed(mode->data()) == "absolute";
+}
+
+// One coordinates text: tuples lon,lat[,alt] separated by any white space.
+ForeignFile::Part part(std::string_view text, bool absolute) {
+    ForeignFile::Part result;
+    std::optional<double> altitude;
+    bool oneAltitude = absolute;
+    for (std::size_t start = text.find_first_not_of(blanks); start != std::string_view::npos;
+         start = text.find_first_not_of(blanks, start)) {
+        const std::size_t end = std::min(text.find_first_of(blanks, start), text.size());
+        const std::string_view tuple = text.substr(start, end - start);
+        start = end;
+        double values[3] = {0, 0, 0};
+        std::size_t count = 0;
+        bool valid = true;
+        for (std::size_t from = 0; valid && from <= tuple.size(); ++count) {
+            const std::size_t comma = std::min(tuple.find(',', from), tuple.size());
+            const auto value =
+                count < 3 ? plainNumber(tuple.substr(from, comma - from)) : std::optional<double>();
+            valid = value.has_value();
+            values[count < 3 ? count : 0] = value.value_or(0);
+            from = comma + 1;
+        }
+        if (!valid || count < 2) {
+            throw FeatureProblem("the coordinates hold \"" + shownText(tuple.substr(0, 40)) +
+                                 "\", which is not longitude,latitude[,altitude]");
+        }
+        result.positions.push_back({values[1], values[0]});
+        if (count == 3 && (!altitude || *altitude == values[2])) {
+            altitude = values[2];
+        } else {
+            oneAltitude = false;
+        }
+    }
+    if (oneAltitude) {
+        result.altitude = altitude;
+    }
+    return result;
+}
+
+ForeignFile::Part coordinatesOf(const Tree& geometry, std::string_view type, bool absolute) {
+    const Tree* coordinates = child(geometry, "coordinates");
+    if (coordinates == nullptr) {
+        throw FeatureProblem("a " + std::string(type) + " holds no coordinates");
+    }
+    return part(coordinates->data(), absolute);
+}
+
+void geometry(std::string_view type, const Tree& node, std::vector<ForeignFile::Part>& parts,
+              std::size_t& holes) {
+    if (type == "Polygon") {
+        const Tree* outer = child(node, "outerBoundaryIs");
+        const Tree* ring = outer != nullptr ? child(*outer, "LinearRing") : nullptr;
+        if (ring == nullptr) {
+            throw FeatureProblem("a Polygon holds no outer ring");
+        }
+        parts.push_back(coordinatesOf(*ring, "LinearRing", heldAbsolute(node)));
+        for (const auto& [key, sub] : node) {
+            holes += localName(key) == "innerBoundaryIs" ? 1 : 0;
+        }
+    } else if (type == "LineString" || type == "LinearRing" || type == "Point") {
+        parts.push_back(coordinatesOf(node, type, heldAbsolute(node)));
+    } else if (type == "MultiGeometry") {
+        for (const auto& [key, sub] : node) {
+            geometry(localName(key), sub, parts, holes);
+        }
+    }
+}
+
+// The field's text in <Data name="..."><value> or <SchemaData><SimpleData name="...">.
+const std::string* field(const Tree& extended, std::string_view name) {
+    for (const auto& [key, sub] : extended) {
+        const std::string_view element = localName(key);
+        if (element == "Data" && sub.get("<xmlattr>.name", "") == name) {
+            const Tree* value = child(sub, "value");
+            return value != nullptr ? &value->data() : &sub.data();
+        }
+        if (element == "SchemaData") {
+            for (const auto& [simpleKey, simple] : sub) {
+                if (localName(simpleKey) == "SimpleData" &&
+                    simple.get("<xmlattr>.name", "") == name) {
+                    return &simple.data();
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::optional<double> elevation(const Tree& placemark) {
+    const Tree* extended = child(placemark, "ExtendedData");
+    if (extended == nullptr) {
+        return std::nullopt;
+    }
+    for (const std::string_view name : {"elevation_m", "elevation", "ele"}) {
+        if (const std::string* text = field(*extended, name)) {
+            if (const auto value = plainNumber(*text)) {
+                return value;
+            }
+            throw FeatureProblem("the field " + std::string(name) + " is not a number");
+        }
+    }
+    return std::nullopt;
+}
+
+// Finds the placemarks in document order, in any Document or Folder.
+class PlacemarkWalk {
+public:
+    explicit PlacemarkWalk(ForeignFile& file) : file_(file) {}
+
+    void walk(const Tree& node) {
+        for (const auto& [key, sub] : node) {
+            if (localName(key) == "Placemark") {
+                placemark(sub);
+            } else if (key != "<xmlattr>") {
+                walk(sub);
+            }
+        }
+    }
+
+private:
+    void placemark(const Tree& mark) {
+        const std::size_t number = ++count_;
+        const Tree* nameNode = child(mark, "name");
+        const std::string name = nameNode != nullptr ? trimmed(nameNode->data()) : std::string();
+        try {
+            const std::optional<double> height = elevation(mark);
+            std::vector<ForeignFile::Part> parts;
+            std::size_t holes = 0;
+            for (const auto& [key, sub] : mark) {
+                geometry(localName(key), sub, parts, holes);
+            }
+            if (parts.empty()) {
+                parts.emplace_back();
+            }
+            file_.addFeature(kind, number, name, height, std::move(parts), holes);
+        } catch (const FeatureProblem& problem) {
+            file_.refuse(kind, number, name, problem.what());
+        }
+    }
+
+    ForeignFile& file_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace
+
+ForeignFile KmlReader::read(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    XmlBounds::check(text);
+    Tree tree;
+    std::istringstream stream{std::string(text)};
+    try {
+        boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::no_comments);
+    } catch (const boost::property_tree::xml_parser_error& error) {
+        throw InterchangeError("line " + std::to_string(error.line()) + ": " + error.message());
+    }
+    const Tree* root = child(tree, "kml");
+    if (root == nullptr) {
+        throw InterchangeError("the text holds no <kml> element");
+    }
+    ForeignFile file;
+    PlacemarkWalk(file).walk(*root);
+    return file;
+}
+
+}  // namespace tl

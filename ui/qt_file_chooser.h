@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/file_chooser.h"
+
+class QWidget;
+
+namespace tl {
+
+// The file dialogs of Qt, over the main window.
+class QtFileChooser : public FileChooser {
+public:
+    explicit QtFileChooser(QWidget* parent) : parent_(parent) {}
+
+    std::optional<std::filesystem::path> fileToOpen(std::string_view title,
+                                                    std::string_view filter) override;
+    std::optional<std::filesystem::path> fileToSave(std::string_view title,
+                                                    std::string_view filter) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace tl
