@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #endif
 
 namespace tl {
@@ -349,6 +350,42 @@ bool TextFile::remove(const std::filesystem::path& path) noexcept {
 bool TextFile::exists(const std::filesystem::path& path) noexcept {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
+}
+
+void TextFile::replaceText(const std::filesystem::path& path, std::string_view text) {
+    std::filesystem::path fresh = path;
+    fresh += ".new";
+    try {
+        write(fresh, text, Mode::truncate, true);
+#ifdef _WIN32
+        if (!MoveFileExW(fresh.c_str(), path.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            throw failureFor(GetLastError(), Mode::truncate);
+        }
+#else
+        if (::rename(fresh.c_str(), path.c_str()) != 0) {
+            throw failureFor(errno, Mode::truncate);
+        }
+#endif
+    } catch (const Failure&) {
+        remove(fresh);
+        throw;
+    }
+#ifndef _WIN32
+    // The rename lasts only once the folder's entries reach the disk.
+    const std::filesystem::path parent = path.parent_path();
+    const int folder =
+        ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        throw failureFor(errno, Mode::read);
+    }
+    const int synced = ::fsync(folder);
+    const int error = errno;
+    ::close(folder);
+    if (synced != 0) {
+        throw failureFor(error, Mode::truncate);
+    }
+#endif
 }
 
 }  // namespace tl

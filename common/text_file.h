@@ -46,6 +46,11 @@ public:
 
     // True when a regular file of that name exists.
     static bool exists(const std::filesystem::path& path) noexcept;
+
+    // Replaces the file whole: the text goes into a new file beside it ("<name>.new"), which is
+    // flushed to the disk and renamed over the file, then the folder is flushed. A failure at any
+    // point leaves the old file as it was; a kill leaves either the old file or the new one.
+    static void replaceText(const std::filesystem::path& path, std::string_view text);
 };
 
 }  // namespace tl
