@@ -2,6 +2,7 @@
 // and the program, run until Exit.
 #include <QApplication>
 #include <QLocale>
+#include <QMainWindow>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "scasm/batch_launcher.h"
 #include "scasm/command_line.h"
 #include "ui/main_window.h"
+#include "ui/qt_edit_prompts.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_map_surface.h"
 #ifdef _WIN32
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     tl::BatchLauncher launcher;
     PlatformTransport transport;
     tl::Terralevel program(window, window.surface(), pump, launcher, transport, folder, numbers);
+    tl::QtEditPrompts prompts(*window.widget()->findChild<QWidget*>("picMap"));
+    program.attachEditPrompts(prompts);
     window.setEvents(program);
     program.Main();
     return 0;

@@ -54,6 +54,9 @@ void MapPainter::redrawMap() {
             drawPath();
         }
         drawCurrentVertices();
+        if (overlay_) {
+            overlay_();
+        }
     });
 }
 

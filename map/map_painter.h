@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "areas/area_table.h"
 #include "areas/grid_settings.h"
 #include "common/colour.h"
@@ -32,6 +34,9 @@ public:
                       int stepwise) override;
     void drawGrid();
 
+    // Drawn over the map at the end of every redraw (the selection of the area editing).
+    void setOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
+
 private:
     void drawPath();
     void drawCurrentVertices();
@@ -46,6 +51,7 @@ private:
     EventPump& pump_;
     ErrorReporter& errors_;
     const NumberText& numbers_;
+    std::function<void()> overlay_;
 };
 
 }  // namespace tl

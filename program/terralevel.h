@@ -9,6 +9,7 @@
 #include "areas/settings_reader.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
+#include "core/edit_prompts.h"
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
 #include "core/link_control.h"
@@ -16,6 +17,8 @@
 #include "core/process_launcher.h"
 #include "core/window.h"
 #include "core/window_events.h"
+#include "editing/area_editor.h"
+#include "map/area_edit_mouse.h"
 #include "map/map_mouse.h"
 #include "map/map_painter.h"
 #include "map/map_scale.h"
@@ -65,10 +68,14 @@ public:
     void cmdRedraw_Click() override { scale_.cmdRedraw_Click(); }
     void txtElevation_DblClick() override { capture_.txtElevation_DblClick(); }
 
-    void picMap_MouseDown(const MouseEvent& event) override { mouse_.picMap_MouseDown(event); }
-    void picMap_MouseMove(const MouseEvent& event) override { mouse_.picMap_MouseMove(event); }
-    void picMap_MouseUp(const MouseEvent& event) override { mouse_.picMap_MouseUp(event); }
-    void picMap_DblClick() override { mouse_.picMap_DblClick(); }
+    // The map's mouse, which edits areas while "Edit Areas" is checked.
+    void picMap_MouseDown(const MouseEvent& event) override { editMouse_.picMap_MouseDown(event); }
+    void picMap_MouseMove(const MouseEvent& event) override { editMouse_.picMap_MouseMove(event); }
+    void picMap_MouseUp(const MouseEvent& event) override { editMouse_.picMap_MouseUp(event); }
+    void picMap_DblClick() override { editMouse_.picMap_DblClick(); }
+    void picMap_KeyDown(int keyCode, int shift) override {
+        editMouse_.picMap_KeyDown(keyCode, shift);
+    }
 
     void mnuSound_Click() override { options_.mnuSound_Click(); }
     void mnuPlotPath_Click() override { options_.mnuPlotPath_Click(); }
@@ -80,6 +87,10 @@ public:
     void mnuGridLod_Click(int index) override { options_.mnuGridLod_Click(index); }
     void mnuMethodArea16N_Click() override { options_.mnuMethodArea16N_Click(); }
     void mnuMethodLWM_Click() override { options_.mnuMethodLWM_Click(); }
+    void mnuEditAreas_Click() override { editMouse_.mnuEditAreas_Click(); }
+
+    // The questions that area editing asks; without them it offers no area menu.
+    void attachEditPrompts(EditPrompts& prompts) { editMouse_.attachPrompts(prompts); }
 
     // The state, for tests and tools.
     const AreaTable& areas() const { return areas_; }
@@ -89,6 +100,7 @@ public:
     const GridSettings& grid() const { return grid_; }
     const LinkControl& link() const { return link_; }
     const SceneryCoverage& coverage() const { return coverage_; }
+    const AreaEditMouse& areaEditing() const { return editMouse_; }
 
 private:
     const ProgramFolder folder_;
@@ -114,6 +126,8 @@ private:
     FormStartup startup_;
     CaptureCommands capture_;
     MapMouse mouse_;
+    AreaEditor editor_;
+    AreaEditMouse editMouse_;
     ViewOptions options_;
     BuildCommand build_;
     MainLoop mainLoop_;

@@ -45,6 +45,7 @@ constexpr std::array menus{
     Route{"mnuCoords", &WindowEvents::mnuCoords_Click},
     Route{"mnuMethodArea16N", &WindowEvents::mnuMethodArea16N_Click},
     Route{"mnuMethodLWM", &WindowEvents::mnuMethodLWM_Click},
+    Route{"mnuEditAreas", &WindowEvents::mnuEditAreas_Click},
 };
 
 template <std::size_t N>
@@ -126,6 +127,10 @@ void EventForwarder::mouseUp(const MouseEvent& event) {
 
 void EventForwarder::mapDoubleClick() {
     deliver("picMap_DblClick", [](WindowEvents& e) { e.picMap_DblClick(); });
+}
+
+void EventForwarder::mapKeyDown(int keyCode, int shift) {
+    deliver("picMap_KeyDown", [=](WindowEvents& e) { e.picMap_KeyDown(keyCode, shift); });
 }
 
 }  // namespace tl

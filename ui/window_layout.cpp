@@ -134,10 +134,16 @@ constexpr std::array methodEntries{
     MenuEntrySpec{"mnuMethodLWM", "LWM", false},
 };
 
+// Not of the designed window: added after its menus.
+constexpr std::array areasEntries{
+    MenuEntrySpec{"mnuEditAreas", "Edit Areas", false},
+};
+
 constexpr std::array menuTable{
     MenuSpec{"mnuSettings", "Settings", settingsEntries},
     MenuSpec{"mnuGridLodArray", "Grid LOD", gridLodEntries},
     MenuSpec{"mnuMethod", "Method", methodEntries},
+    MenuSpec{"mnuAreas", "Areas", areasEntries},
 };
 
 constexpr std::array<std::string_view, 15> focusTable{

@@ -266,6 +266,8 @@ TEST_F(MainWindowLayout, MenusWithTheirEntriesAndMarks) {
           {"mnuGridLod(9)", "LOD 14", false},
           {"mnuGridLod(10)", "LOD 15", false}}},
         {"Method", {{"mnuMethodArea16N", "Area16N", false}, {"mnuMethodLWM", "LWM", false}}},
+        // Added after the designed menus.
+        {"Areas", {{"mnuEditAreas", "Edit Areas", false}}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), std::size(menus));

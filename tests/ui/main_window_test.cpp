@@ -266,6 +266,7 @@ TEST_F(MainWindowTest, MenuEntriesReachTheirHandlersAndLeaveTheMarkToThem) {
         {"mnuGridLod(10)", "mnuGridLod_Click(10)"},
         {"mnuMethodArea16N", "mnuMethodArea16N_Click"},
         {"mnuMethodLWM", "mnuMethodLWM_Click"},
+        {"mnuEditAreas", "mnuEditAreas_Click"},
     };
     window.show();
     for (const Case& c : cases) {
