@@ -9,10 +9,12 @@
 
 #include "common/number_text.h"
 #include "common/program_folder.h"
+#include "core/control_names.h"
 #include "program/terralevel.h"
 #include "scasm/batch_launcher.h"
 #include "scasm/command_line.h"
 #include "ui/main_window.h"
+#include "ui/qt_convert.h"
 #include "ui/qt_edit_prompts.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_map_surface.h"
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
     tl::BatchLauncher launcher;
     PlatformTransport transport;
     tl::Terralevel program(window, window.surface(), pump, launcher, transport, folder, numbers);
-    tl::QtEditPrompts prompts(*window.widget()->findChild<QWidget*>("picMap"));
+    tl::QtEditPrompts prompts(
+        *window.widget()->findChild<QWidget*>(tl::toQString(tl::controls::picMap)));
     program.attachEditPrompts(prompts);
     window.setEvents(program);
     program.Main();

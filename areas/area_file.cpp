@@ -5,6 +5,7 @@
 #include "areas/file_names.h"
 #include "areas/line_failure.h"
 #include "common/text_file.h"
+#include "core/control_names.h"
 
 namespace tl {
 
@@ -56,10 +57,10 @@ void AreaFile::readData() {
         }
         const LoadResult result = load(TextFile::readAll(path), numbers_, table_);
         if (result.areaName) {
-            window_.setText("txtArea", *result.areaName);
+            window_.setText(controls::txtArea, *result.areaName);
         }
         if (result.elevation) {
-            window_.setText("txtElevation", *result.elevation);
+            window_.setText(controls::txtElevation, *result.elevation);
         }
         if (result.failure) {
             throw *result.failure;
@@ -68,7 +69,7 @@ void AreaFile::readData() {
 }
 
 void AreaFile::cmdNewFile_Click() {
-    if (window_.isChecked("mnuMethodArea16N")) {
+    if (window_.isChecked(controls::mnuMethodArea16N)) {
         TextFile::remove(folder_.file(files::areaFile));
         table_.areaCount = 0;
         path_.pathCount = 0;

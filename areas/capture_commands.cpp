@@ -7,6 +7,7 @@
 #include "common/colour.h"
 #include "common/failure.h"
 #include "common/text_file.h"
+#include "core/control_names.h"
 
 namespace tl {
 
@@ -33,12 +34,12 @@ CaptureCommands::CaptureCommands(Window& window, ErrorReporter& errors, const Pr
       surface_(surface) {}
 
 bool CaptureCommands::area16N() const {
-    return window_.isChecked("mnuMethodArea16N");
+    return window_.isChecked(controls::mnuMethodArea16N);
 }
 
 void CaptureCommands::cmdAddArea_Click() {
     errors_.guard("cmdAddArea", [this] {
-        const std::string name = "#" + window_.text("txtArea");
+        const std::string name = "#" + window_.text(controls::txtArea);
         if (!area16N()) {
             TextFile::appendLines(folder_.file(files::lwmFile), {name}, true);
             return;
@@ -49,7 +50,7 @@ void CaptureCommands::cmdAddArea_Click() {
                 "the table holds at most " + std::to_string(AreaTable::maxAreas) + " areas");
         }
         TextFile::appendLines(folder_.file(files::areaFile),
-                              {"", name, window_.text("txtElevation")}, true);
+                              {"", name, window_.text(controls::txtElevation)}, true);
         path_.pathCount = 0;
         startArea(table_);
         drawing_.redrawMap();
@@ -85,7 +86,7 @@ void CaptureCommands::cmdAddVertex_Click() {
 
         addVertex(table_, lat, lon);
 
-        if (window_.isChecked("mnuSound")) {
+        if (window_.isChecked(controls::mnuSound)) {
             window_.beep();
         }
     });
@@ -100,8 +101,8 @@ void CaptureCommands::cmdLinkVertices_Click() {
 
 void CaptureCommands::txtElevation_DblClick() {
     try {
-        const double feet = numbers_.parse(window_.text("txtElevation"));
-        window_.setText("txtElevation", numbers_.format(feet * metresPerFoot));
+        const double feet = numbers_.parse(window_.text(controls::txtElevation));
+        window_.setText(controls::txtElevation, numbers_.format(feet * metresPerFoot));
     } catch (const Failure&) {
         // Not a number: the box keeps the text the user typed.
     }

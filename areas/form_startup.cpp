@@ -1,6 +1,7 @@
 #include "areas/form_startup.h"
 
 #include "common/colour.h"
+#include "core/control_names.h"
 
 namespace tl {
 
@@ -42,8 +43,8 @@ void FormStartup::Form_Load() {
         firstActivate = true;
         surface_.setMarkerColour(magenta);
 
-        window_.setChecked("mnuMethodArea16N", true);
-        window_.setChecked("mnuMethodLWM", false);
+        window_.setChecked(controls::mnuMethodArea16N, true);
+        window_.setChecked(controls::mnuMethodLWM, false);
 
         surface_.setScale({0, 0, mapTwips, mapTwips});
         surface_.setPenColour(magenta);
@@ -55,7 +56,7 @@ void FormStartup::Form_Load() {
 }
 
 void FormStartup::Form_Activate() {
-    if (!window_.text("txtArea").empty() && firstActivate) {
+    if (!window_.text(controls::txtArea).empty() && firstActivate) {
         drawing_.redrawMap();
     }
     firstActivate = false;

@@ -2,6 +2,7 @@
 
 #include "areas/file_names.h"
 #include "common/text_file.h"
+#include "core/control_names.h"
 
 namespace tl {
 
@@ -23,17 +24,19 @@ void SceneryCoverage::HypeFIle(double lat, double lon) {
     errors_.guard("HypeFIle", [&] {
         const std::size_t found = list_.find(lat, lon);
         if (found == CoverageList::npos) {
-            for (const char* label : {"lblHypFile", "lblHypN", "lblHypS", "lblHypE", "lblHypW"}) {
+            for (const std::string_view label :
+                 {controls::lblHypFile, controls::lblHypN, controls::lblHypS, controls::lblHypE,
+                  controls::lblHypW}) {
                 window_.setText(label, "N/A");
             }
             return;
         }
         const CoverageList::Bounds b = list_.bounds(found);
-        window_.setText("lblHypFile", list_.fileName(found));
-        window_.setText("lblHypN", numbers_.pattern(b.north, "00.00"));
-        window_.setText("lblHypS", numbers_.pattern(b.south, "00.00"));
-        window_.setText("lblHypE", numbers_.pattern(b.east, "00.00"));
-        window_.setText("lblHypW", numbers_.pattern(b.west, "00.00"));
+        window_.setText(controls::lblHypFile, list_.fileName(found));
+        window_.setText(controls::lblHypN, numbers_.pattern(b.north, "00.00"));
+        window_.setText(controls::lblHypS, numbers_.pattern(b.south, "00.00"));
+        window_.setText(controls::lblHypE, numbers_.pattern(b.east, "00.00"));
+        window_.setText(controls::lblHypW, numbers_.pattern(b.west, "00.00"));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "areas/line_failure.h"
 #include "common/integer_conversion.h"
 #include "common/text_file.h"
+#include "core/control_names.h"
 
 namespace tl {
 
@@ -27,17 +28,17 @@ struct SwitchKey {
 };
 
 constexpr std::array<SwitchKey, 7> switchKeys{{
-    {"path", '0', "mnuPlotPath", false},
-    {"sound", '0', "mnuSound", false},
-    {"coords", '1', "mnuCoords", true},
-    {"grid", '0', "mnuGrid", false},
-    {"numbers", '1', "mnuAreaNumbers", true},
-    {"counter", '0', "mnuCounter", false},
-    {"areas", '0', "mnuAllAreas", false},
+    {"path", '0', controls::mnuPlotPath, false},
+    {"sound", '0', controls::mnuSound, false},
+    {"coords", '1', controls::mnuCoords, true},
+    {"grid", '0', controls::mnuGrid, false},
+    {"numbers", '1', controls::mnuAreaNumbers, true},
+    {"counter", '0', controls::mnuCounter, false},
+    {"areas", '0', controls::mnuAllAreas, false},
 }};
 
-std::string gridLodEntry(int lod) {
-    return "mnuGridLod(" + std::to_string(lod - minLod) + ")";
+std::string_view gridLodEntry(int lod) {
+    return controls::mnuGridLod[static_cast<std::size_t>(lod - minLod)];
 }
 
 }  // namespace
@@ -54,19 +55,19 @@ void SettingsReader::readSettings() {
 }
 
 void SettingsReader::setDefaults() {
-    window_.setChecked("mnuPlotPath", true);
-    window_.setChecked("mnuSound", true);
-    window_.setChecked("mnuCoords", false);
-    window_.setChecked("mnuGrid", true);
+    window_.setChecked(controls::mnuPlotPath, true);
+    window_.setChecked(controls::mnuSound, true);
+    window_.setChecked(controls::mnuCoords, false);
+    window_.setChecked(controls::mnuGrid, true);
     grid_.gridLod = defaultLod;
     for (int lod = minLod; lod <= maxLod; ++lod) {
         window_.setChecked(gridLodEntry(lod), lod == defaultLod);
     }
-    window_.setChecked("mnuAreaNumbers", false);
+    window_.setChecked(controls::mnuAreaNumbers, false);
     grid_.linkDelay = defaultDelay;
-    window_.setVisible("lblPC", true);
-    window_.setChecked("mnuCounter", true);
-    window_.setChecked("mnuAllAreas", true);
+    window_.setVisible(controls::lblPC, true);
+    window_.setChecked(controls::mnuCounter, true);
+    window_.setChecked(controls::mnuAllAreas, true);
 }
 
 void SettingsReader::apply(std::string_view text) {
@@ -99,8 +100,8 @@ void SettingsReader::applyLine(std::string_view line) {
         if (key == s.key) {
             if (line.back() == s.last) {
                 window_.setChecked(s.entry, s.checked);
-                if (s.entry == "mnuCounter") {
-                    window_.setVisible("lblPC", false);
+                if (s.entry == controls::mnuCounter) {
+                    window_.setVisible(controls::lblPC, false);
                 }
             }
             return;

@@ -83,7 +83,9 @@ void addOneInLastPlace(Decimal& d) {
         d.digits.pop_back();
     }
     if (d.digits.empty()) {
-        d.digits = "1";
+        // push_back, not assignment of "1": GCC 12 at -O3 takes the inlined copy of an assignment
+        // here for an overlapping one (a false -Wrestrict alarm).
+        d.digits.push_back('1');
         ++d.point;
     } else {
         ++d.digits.back();

@@ -15,7 +15,8 @@ class ErrorReporter {
 public:
     explicit ErrorReporter(Window& window) : window_(window) {}
 
-    // "Error encountered in procedure <label>", an empty line, "Error Number: <n>", the description.
+    // "Error encountered in procedure <label>", an empty line, "Error Number: <n>", the
+    // description.
     static std::string message(std::string_view label, const Failure& failure);
 
     void reportError(std::string_view label, const Failure& failure);

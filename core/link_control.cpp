@@ -1,5 +1,7 @@
 #include "core/link_control.h"
 
+#include "core/control_names.h"
+
 namespace tl {
 
 namespace {
@@ -12,7 +14,8 @@ constexpr const char* connectHint =
 LinkControl::LinkControl(FsuipcClient& client, Window& window) : client_(client), window_(window) {}
 
 void LinkControl::composeMessages() {
-    msgConnectFailed = std::string("Connection to Flight Simulator failed!") + crlf + crlf + connectHint;
+    msgConnectFailed =
+        std::string("Connection to Flight Simulator failed!") + crlf + crlf + connectHint;
     msgConnectLost = std::string("Connection to Flight Simulator lost!") + crlf + crlf +
                      "Position updates are no longer possible." + crlf + connectHint;
 }
@@ -22,7 +25,7 @@ void LinkControl::connectLink() {
     if (client_.fsuipcOpen(0, result)) {
         fsConnected = true;
         linkState = Polling;
-        window_.setText("cmdStatus", "Pause");
+        window_.setText(controls::cmdStatus, "Pause");
         if (map_ != nullptr) {
             map_->scaleMap();
         }
@@ -35,7 +38,7 @@ void LinkControl::linkFailure(const std::string& message) {
     client_.fsuipcClose();
     linkState = NotConnected;
     fsConnected = false;
-    window_.setText("cmdStatus", "Connect");
+    window_.setText(controls::cmdStatus, "Connect");
     window_.showMessage(message);
 }
 
@@ -46,11 +49,11 @@ void LinkControl::cmdStatus_Click() {
             break;
         case Polling:
             linkState = Paused;
-            window_.setText("cmdStatus", "Start");
+            window_.setText(controls::cmdStatus, "Start");
             break;
         default:
             linkState = Polling;
-            window_.setText("cmdStatus", "Pause");
+            window_.setText(controls::cmdStatus, "Pause");
             break;
     }
 }

@@ -4,7 +4,12 @@ namespace tl {
 
 MainLoop::MainLoop(Window& window, EventPump& pump, ErrorReporter& errors, FsuipcClient& client,
                    LinkControl& link, Poller& poller)
-    : window_(window), pump_(pump), errors_(errors), client_(client), link_(link), poller_(poller) {}
+    : window_(window),
+      pump_(pump),
+      errors_(errors),
+      client_(client),
+      link_(link),
+      poller_(poller) {}
 
 void MainLoop::Main() {
     errors_.guard("Main", [this] {

@@ -5,8 +5,8 @@
 
 namespace tl {
 
-// The main window as the program logic sees it: controls and menu entries reached by name
-// ("lblLat", "txtArea", "cmdStatus", "mnuGrid", "mnuGridLod(8)", ...). Texts are in the local 8-bit
+// The main window as the program logic sees it: controls and menu entries reached by the names of
+// core/control_names.h ("lblLat", "txtArea", "mnuGridLod(8)", ...). Texts are in the local 8-bit
 // encoding.
 class Window {
 public:

@@ -41,7 +41,7 @@ AreaEditMouse::AreaEditMouse(MapMouse& mouse, MapSurface& surface, MapDrawing& d
 
 void AreaEditMouse::mnuEditAreas_Click() {
     const bool on = !editing();
-    window_.setChecked(menuEntry, on);
+    window_.setChecked(controls::mnuEditAreas, on);
     drag_.reset();
     rightPress_.reset();
     if (!on && area_) {

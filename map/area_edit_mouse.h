@@ -6,6 +6,7 @@
 
 #include "areas/area_table.h"
 #include "common/number_text.h"
+#include "core/control_names.h"
 #include "core/edit_prompts.h"
 #include "core/map_drawing.h"
 #include "core/window.h"
@@ -25,7 +26,6 @@ namespace tl {
 // to the map's mouse as it is.
 class AreaEditMouse {
 public:
-    static constexpr const char* menuEntry = "mnuEditAreas";
     static constexpr int keyDelete = 46;
     static constexpr int keyEscape = 27;
     static constexpr int keyY = 89;
@@ -48,7 +48,7 @@ public:
     // Draws the selected area over the map; the map's painter calls it after every redraw.
     void drawSelection();
 
-    bool editing() const { return window_.isChecked(menuEntry); }
+    bool editing() const { return window_.isChecked(controls::mnuEditAreas); }
     std::optional<std::size_t> selectedArea() const { return area_; }
     std::optional<std::size_t> selectedVertex() const { return vertex_; }
 

@@ -7,6 +7,7 @@
 #include "common/failure.h"
 #include "common/integer_conversion.h"
 #include "common/text_file.h"
+#include "core/control_names.h"
 #include "map/lod_cell.h"
 
 namespace tl {
@@ -57,7 +58,7 @@ void MapMouse::picMap_MouseDown(const MouseEvent& event) {
 }
 
 std::string MapMouse::positionText(double degrees) const {
-    if (window_.isChecked("mnuCoords")) {
+    if (window_.isChecked(controls::mnuCoords)) {
         return Dd2DMm(degrees, numbers_);
     }
     return numbers_.pattern(degrees, "0.0000");
@@ -68,12 +69,12 @@ void MapMouse::picMap_MouseMove(const MouseEvent& event) {
         const double x = event.x;
         const double y = event.y;
         const LodCell cell = LodCell::at(y, x);
-        window_.setText("lblMouseX", positionText(x));
-        window_.setText("lblMouseY", positionText(y));
-        window_.setText("lblLOD08cellX", std::to_string(cell.column8) + ",");
-        window_.setText("lblLOD08cellY", std::to_string(cell.row8));
-        window_.setText("lblLOD13AreaX", std::to_string(cell.column13) + ",");
-        window_.setText("lblLOD13AreaY", std::to_string(cell.row13));
+        window_.setText(controls::lblMouseX, positionText(x));
+        window_.setText(controls::lblMouseY, positionText(y));
+        window_.setText(controls::lblLOD08cellX, std::to_string(cell.column8) + ",");
+        window_.setText(controls::lblLOD08cellY, std::to_string(cell.row8));
+        window_.setText(controls::lblLOD13AreaX, std::to_string(cell.column13) + ",");
+        window_.setText(controls::lblLOD13AreaY, std::to_string(cell.row13));
         coverage_.HypeFIle(y, x);
     });
 }
@@ -92,7 +93,7 @@ void MapMouse::picMap_MouseUp(const MouseEvent& event) {
 }
 
 std::string MapMouse::captureLine() const {
-    const double elevation = numbers_.leadingNumber(window_.text("txtElevation"));
+    const double elevation = numbers_.leadingNumber(window_.text(controls::txtElevation));
     std::int16_t whole = truncToInt16(elevation);
     std::int16_t fraction = toInt16((elevation - whole) * 128.0);
     if (fraction == 128 || fraction == -128) {
@@ -100,15 +101,17 @@ std::string MapMouse::captureLine() const {
         fraction = 0;
         whole = toInt16(elevation >= 0 ? whole + 1.0 : whole - 1.0);
     }
-    return beforeComma(window_.text("lblLOD08cellX")) + " " + window_.text("lblLOD08cellY") + " " +
-           beforeComma(window_.text("lblLOD13AreaX")) + " " + window_.text("lblLOD13AreaY") + " " +
-           std::to_string(whole) + " " + std::to_string(fraction);
+    return beforeComma(window_.text(controls::lblLOD08cellX)) + " " +
+           window_.text(controls::lblLOD08cellY) + " " +
+           beforeComma(window_.text(controls::lblLOD13AreaX)) + " " +
+           window_.text(controls::lblLOD13AreaY) + " " + std::to_string(whole) + " " +
+           std::to_string(fraction);
 }
 
 void MapMouse::picMap_DblClick() {
     errors_.guard("picMap_DblClick", [&] {
         TextFile::appendLines(programFolder_.file(captureFileName), {captureLine()}, true);
-        if (window_.isChecked("mnuSound")) {
+        if (window_.isChecked(controls::mnuSound)) {
             window_.beep();
         }
     });

@@ -4,6 +4,7 @@
 
 #include "common/failure.h"
 #include "common/integer_conversion.h"
+#include "core/control_names.h"
 #include "map/colour_text.h"
 #include "map/lod_cell.h"
 
@@ -42,15 +43,15 @@ MapPainter::MapPainter(MapSurface& surface, const AreaTable& areas, const PathRe
 void MapPainter::redrawMap() {
     errors_.guard("redrawMap", [&] {
         surface_.clear();
-        if (window_.isChecked("mnuGrid") && fsConnected_) {
+        if (window_.isChecked(controls::mnuGrid) && fsConnected_) {
             drawGrid();
         }
-        if (window_.isChecked("mnuAllAreas")) {
+        if (window_.isChecked(controls::mnuAllAreas)) {
             for (std::int32_t area = 1; area < areas_.areaCount; ++area) {
                 LinkVertices(area, areas_.areaVertexCount(area), black, black, 0);
             }
         }
-        if (window_.isChecked("mnuPlotPath")) {
+        if (window_.isChecked(controls::mnuPlotPath)) {
             drawPath();
         }
         drawCurrentVertices();
@@ -109,7 +110,7 @@ void MapPainter::LinkVertices(int areaNumber, int pointCount, Colour lineColour,
         surface_.setPenWidth(dotPen);
         surface_.point(single(first.lon), single(first.lat), dotColour);
         pauseIfStepwise(stepwise);
-        if (areaNumber < areas_.areaCount && window_.isChecked("mnuAreaNumbers")) {
+        if (areaNumber < areas_.areaCount && window_.isChecked(controls::mnuAreaNumbers)) {
             surface_.setPenColour(black);
             surface_.text(" " + numbers_.format(static_cast<double>(areaNumber)));
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/control_names.h"
+
 namespace tl {
 
 MapScale::MapScale(MapView& view, PositionSource& source, const AircraftPosition& position,
@@ -25,7 +27,8 @@ void MapScale::scaleMap() {
         scale.width = view_.mapWidth;
         scale.height = -view_.mapHeight;
         surface_.setScale(scale);
-        window_.setText("lblScale", numbers_.pattern(-double{surface_.scale().height}, "0.0####"));
+        window_.setText(controls::lblScale,
+                        numbers_.pattern(-double{surface_.scale().height}, "0.0####"));
         drawing_.redrawMap();
     });
 }

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "core/control_names.h"
+
 namespace tl {
 
 namespace {
 
-std::string gridLodEntry(int index) {
-    return "mnuGridLod(" + std::to_string(index) + ")";
+std::string_view gridLodEntry(int index) {
+    return controls::mnuGridLod[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -28,32 +30,32 @@ bool ViewOptions::toggle(std::string_view entry) {
 }
 
 void ViewOptions::mnuSound_Click() {
-    toggle("mnuSound");
+    toggle(controls::mnuSound);
 }
 
 void ViewOptions::mnuPlotPath_Click() {
-    toggle("mnuPlotPath");
+    toggle(controls::mnuPlotPath);
 }
 
 void ViewOptions::mnuCounter_Click() {
-    window_.setVisible("lblPC", toggle("mnuCounter"));
+    window_.setVisible(controls::lblPC, toggle(controls::mnuCounter));
 }
 
 void ViewOptions::mnuAllAreas_Click() {
-    toggle("mnuAllAreas");
+    toggle(controls::mnuAllAreas);
 }
 
 void ViewOptions::mnuAreaNumbers_Click() {
-    toggle("mnuAreaNumbers");
+    toggle(controls::mnuAreaNumbers);
 }
 
 void ViewOptions::mnuGrid_Click() {
-    toggle("mnuGrid");
+    toggle(controls::mnuGrid);
     drawing_.redrawMap();
 }
 
 void ViewOptions::mnuCoords_Click() {
-    toggle("mnuCoords");
+    toggle(controls::mnuCoords);
 }
 
 void ViewOptions::mnuGridLod_Click(int index) {
@@ -74,19 +76,19 @@ void ViewOptions::dropCapturedAreas() {
     areas_.areaCount = 0;
     areas_.vertexCount = 0;
     path_.pathCount = 0;
-    window_.setText("txtArea", "");
-    window_.setText("txtElevation", "");
+    window_.setText(controls::txtArea, "");
+    window_.setText(controls::txtElevation, "");
     surface_.clear();
     drawing_.redrawMap();
 }
 
 void ViewOptions::selectMethod(bool lwm) {
     // Captures are given up only when the method really changes.
-    if (window_.isChecked(lwm ? "mnuMethodArea16N" : "mnuMethodLWM")) {
+    if (window_.isChecked(lwm ? controls::mnuMethodArea16N : controls::mnuMethodLWM)) {
         dropCapturedAreas();
     }
-    window_.setChecked("mnuMethodArea16N", !lwm);
-    window_.setChecked("mnuMethodLWM", lwm);
+    window_.setChecked(controls::mnuMethodArea16N, !lwm);
+    window_.setChecked(controls::mnuMethodLWM, lwm);
     window_.setCaption(lwm ? "Terralevel - LWM" : "Terralevel - Area16N");
 }
 
@@ -96,7 +98,7 @@ void ViewOptions::mnuMethodArea16N_Click() {
 
 void ViewOptions::mnuMethodLWM_Click() {
     selectMethod(true);
-    window_.setText("txtArea", window_.text("lblHypFile"));
+    window_.setText(controls::txtArea, window_.text(controls::lblHypFile));
 }
 
 }  // namespace tl

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool locales
-    clang libclang-rt-14-dev strace
+    clang libclang-rt-14-dev strace clang-format
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64
 )
 

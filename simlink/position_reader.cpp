@@ -1,5 +1,6 @@
 #include "simlink/position_reader.h"
 
+#include "core/control_names.h"
 #include "simlink/fsuipc_simulator_memory.h"
 
 namespace tl {
@@ -49,16 +50,18 @@ void PositionReader::show(const RawValues& raw) {
 
     const PositionConversion::GroundTexts ground =
         conversion_.groundTexts(PositionConversion::signed32(raw.ground));
-    window_.setText("lblGroundAlt", ground.altitude);
-    window_.setText("lblGroundAltM", ground.wholeMetres);
-    window_.setText("lblGroundAltMm", ground.remainder);
+    window_.setText(controls::lblGroundAlt, ground.altitude);
+    window_.setText(controls::lblGroundAltM, ground.wholeMetres);
+    window_.setText(controls::lblGroundAltMm, ground.remainder);
 
-    const bool asDegreesMinutes = window_.isChecked("mnuCoords");
-    window_.setText("lblLat", conversion_.coordinateText(position_.planeLat, asDegreesMinutes));
-    window_.setText("lblLon", conversion_.coordinateText(position_.planeLon, asDegreesMinutes));
-    window_.setText("lblAreaPtX",
+    const bool asDegreesMinutes = window_.isChecked(controls::mnuCoords);
+    window_.setText(controls::lblLat,
+                    conversion_.coordinateText(position_.planeLat, asDegreesMinutes));
+    window_.setText(controls::lblLon,
+                    conversion_.coordinateText(position_.planeLon, asDegreesMinutes));
+    window_.setText(controls::lblAreaPtX,
                     std::to_string(PositionConversion::areaPointX(position_.planeLon)) + ",");
-    window_.setText("lblAreaPtY",
+    window_.setText(controls::lblAreaPtY,
                     std::to_string(PositionConversion::areaPointY(position_.planeLat)));
 }
 

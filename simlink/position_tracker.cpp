@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/colour.h"
+#include "core/control_names.h"
 
 namespace tl {
 
@@ -28,7 +29,7 @@ void PositionTracker::poll() {
 
     surface_.setPenWidth(1);
     surface_.setPenColour(rgb(255, 0, 255));
-    if (window_.isChecked("mnuPlotPath")) {
+    if (window_.isChecked(controls::mnuPlotPath)) {
         surface_.point(static_cast<float>(lon), static_cast<float>(lat));
     }
 
@@ -44,13 +45,13 @@ void PositionTracker::poll() {
         path_.store(1, lat, lon);
         cmdClear_Click();
     }
-    window_.setText("lblPC", std::to_string(path_.pathCount));
+    window_.setText(controls::lblPC, std::to_string(path_.pathCount));
     path_.store(path_.pathCount, lat, lon);
 }
 
 void PositionTracker::cmdClear_Click() {
     path_.pathCount = 1;
-    window_.setText("lblPC", "1");
+    window_.setText(controls::lblPC, "1");
     drawing_.redrawMap();
 }
 

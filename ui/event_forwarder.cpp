@@ -1,9 +1,11 @@
 #include "ui/event_forwarder.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 #include <utility>
+
+#include "core/control_names.h"
 
 namespace tl {
 
@@ -17,35 +19,35 @@ struct Route {
 };
 
 constexpr std::array clicks{
-    Route{"cmdStatus", &WindowEvents::cmdStatus_Click},
-    Route{"cmdExit", &WindowEvents::cmdExit_Click},
-    Route{"cmdNewFile", &WindowEvents::cmdNewFile_Click},
-    Route{"cmdAddArea", &WindowEvents::cmdAddArea_Click},
-    Route{"cmdAddVertex", &WindowEvents::cmdAddVertex_Click},
-    Route{"cmdLinkVertices", &WindowEvents::cmdLinkVertices_Click},
-    Route{"cmdClear", &WindowEvents::cmdClear_Click},
-    Route{"cmdCreateBGL", &WindowEvents::cmdCreateBGL_Click},
-    Route{"cmdZoomIn", &WindowEvents::cmdZoomIn_Click},
-    Route{"cmdZoomOut", &WindowEvents::cmdZoomOut_Click},
-    Route{"cmdRecenter", &WindowEvents::cmdRecenter_Click},
-    Route{"cmdRedraw", &WindowEvents::cmdRedraw_Click},
+    Route{controls::cmdStatus, &WindowEvents::cmdStatus_Click},
+    Route{controls::cmdExit, &WindowEvents::cmdExit_Click},
+    Route{controls::cmdNewFile, &WindowEvents::cmdNewFile_Click},
+    Route{controls::cmdAddArea, &WindowEvents::cmdAddArea_Click},
+    Route{controls::cmdAddVertex, &WindowEvents::cmdAddVertex_Click},
+    Route{controls::cmdLinkVertices, &WindowEvents::cmdLinkVertices_Click},
+    Route{controls::cmdClear, &WindowEvents::cmdClear_Click},
+    Route{controls::cmdCreateBGL, &WindowEvents::cmdCreateBGL_Click},
+    Route{controls::cmdZoomIn, &WindowEvents::cmdZoomIn_Click},
+    Route{controls::cmdZoomOut, &WindowEvents::cmdZoomOut_Click},
+    Route{controls::cmdRecenter, &WindowEvents::cmdRecenter_Click},
+    Route{controls::cmdRedraw, &WindowEvents::cmdRedraw_Click},
 };
 
 constexpr std::array doubleClicks{
-    Route{"txtElevation", &WindowEvents::txtElevation_DblClick},
+    Route{controls::txtElevation, &WindowEvents::txtElevation_DblClick},
 };
 
 constexpr std::array menus{
-    Route{"mnuSound", &WindowEvents::mnuSound_Click},
-    Route{"mnuPlotPath", &WindowEvents::mnuPlotPath_Click},
-    Route{"mnuCounter", &WindowEvents::mnuCounter_Click},
-    Route{"mnuAllAreas", &WindowEvents::mnuAllAreas_Click},
-    Route{"mnuAreaNumbers", &WindowEvents::mnuAreaNumbers_Click},
-    Route{"mnuGrid", &WindowEvents::mnuGrid_Click},
-    Route{"mnuCoords", &WindowEvents::mnuCoords_Click},
-    Route{"mnuMethodArea16N", &WindowEvents::mnuMethodArea16N_Click},
-    Route{"mnuMethodLWM", &WindowEvents::mnuMethodLWM_Click},
-    Route{"mnuEditAreas", &WindowEvents::mnuEditAreas_Click},
+    Route{controls::mnuSound, &WindowEvents::mnuSound_Click},
+    Route{controls::mnuPlotPath, &WindowEvents::mnuPlotPath_Click},
+    Route{controls::mnuCounter, &WindowEvents::mnuCounter_Click},
+    Route{controls::mnuAllAreas, &WindowEvents::mnuAllAreas_Click},
+    Route{controls::mnuAreaNumbers, &WindowEvents::mnuAreaNumbers_Click},
+    Route{controls::mnuGrid, &WindowEvents::mnuGrid_Click},
+    Route{controls::mnuCoords, &WindowEvents::mnuCoords_Click},
+    Route{controls::mnuMethodArea16N, &WindowEvents::mnuMethodArea16N_Click},
+    Route{controls::mnuMethodLWM, &WindowEvents::mnuMethodLWM_Click},
+    Route{controls::mnuEditAreas, &WindowEvents::mnuEditAreas_Click},
 };
 
 template <std::size_t N>
@@ -58,16 +60,12 @@ const Route* find(const std::array<Route, N>& routes, std::string_view name) {
     return nullptr;
 }
 
-// The index of an entry of the Grid LOD list, "mnuGridLod(n)"; -1 for any other name.
+// The index of an entry of the Grid LOD list; -1 for any other name.
 int gridLodIndex(std::string_view entry) {
-    constexpr std::string_view prefix = "mnuGridLod(";
-    if (!entry.starts_with(prefix) || !entry.ends_with(')')) {
-        return -1;
-    }
-    const std::string_view digits = entry.substr(prefix.size(), entry.size() - prefix.size() - 1);
-    int index = -1;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    return error == std::errc() && end == digits.data() + digits.size() ? index : -1;
+    const auto found = std::find(controls::mnuGridLod.begin(), controls::mnuGridLod.end(), entry);
+    return found == controls::mnuGridLod.end()
+               ? -1
+               : static_cast<int>(found - controls::mnuGridLod.begin());
 }
 
 }  // namespace

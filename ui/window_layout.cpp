@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/control_names.h"
+
 namespace tl {
 
 namespace {
@@ -30,53 +32,54 @@ using A = Alignment;
 
 constexpr std::array controlTable{
     // Area entry
-    ControlSpec{"Label4", K::Label, "Area Name", 330, 360, 1005, 255, caption},
-    ControlSpec{"txtArea", K::TextBox, "", 1530, 240, 2475, 285, entry},
-    ControlSpec{"lblElevation", K::Label, "Elevation (m)", 315, 645, 1125, 255, caption},
-    ControlSpec{"txtElevation", K::TextBox, "", 1530, 600, 2475, 285, entry},
-    ControlSpec{"cmdNewFile", K::Button, "New File", 270, 990, 1200, 325, button},
-    ControlSpec{"cmdAddArea", K::Button, "New Area", 1530, 990, 1200, 325, button},
-    ControlSpec{"cmdCreateBGL", K::Button, "Create bgl (s)", 2790, 990, 1200, 325, button},
+    ControlSpec{controls::Label4, K::Label, "Area Name", 330, 360, 1005, 255, caption},
+    ControlSpec{controls::txtArea, K::TextBox, "", 1530, 240, 2475, 285, entry},
+    ControlSpec{controls::lblElevation, K::Label, "Elevation (m)", 315, 645, 1125, 255, caption},
+    ControlSpec{controls::txtElevation, K::TextBox, "", 1530, 600, 2475, 285, entry},
+    ControlSpec{controls::cmdNewFile, K::Button, "New File", 270, 990, 1200, 325, button},
+    ControlSpec{controls::cmdAddArea, K::Button, "New Area", 1530, 990, 1200, 325, button},
+    ControlSpec{controls::cmdCreateBGL, K::Button, "Create bgl (s)", 2790, 990, 1200, 325, button},
     // Map control
-    ControlSpec{"Label10", K::Label, "Map Scale (degrees)", 450, 1680, 1545, 225, caption},
-    ControlSpec{"lblScale", K::Label, "Scale", 900, 1980, 1005, 225, info(A::Left)},
-    ControlSpec{"cmdRecenter", K::Button, "Recenter Map", 2430, 1620, 1400, 325, button},
-    ControlSpec{"cmdLinkVertices", K::Button, "Link Vertices", 2430, 1980, 1400, 325, button},
-    ControlSpec{"cmdZoomIn", K::Button, "Zoom In", 450, 2340, 1400, 325, button},
-    ControlSpec{"cmdRedraw", K::Button, "Redraw Map", 2430, 2340, 1400, 325, button},
-    ControlSpec{"cmdZoomOut", K::Button, "Zoom Out", 450, 2700, 1400, 325, button},
-    ControlSpec{"cmdClear", K::Button, "Clear Path", 2430, 2700, 1400, 325, button},
+    ControlSpec{controls::Label10, K::Label, "Map Scale (degrees)", 450, 1680, 1545, 225, caption},
+    ControlSpec{controls::lblScale, K::Label, "Scale", 900, 1980, 1005, 225, info(A::Left)},
+    ControlSpec{controls::cmdRecenter, K::Button, "Recenter Map", 2430, 1620, 1400, 325, button},
+    ControlSpec{controls::cmdLinkVertices, K::Button, "Link Vertices", 2430, 1980, 1400, 325,
+                button},
+    ControlSpec{controls::cmdZoomIn, K::Button, "Zoom In", 450, 2340, 1400, 325, button},
+    ControlSpec{controls::cmdRedraw, K::Button, "Redraw Map", 2430, 2340, 1400, 325, button},
+    ControlSpec{controls::cmdZoomOut, K::Button, "Zoom Out", 450, 2700, 1400, 325, button},
+    ControlSpec{controls::cmdClear, K::Button, "Clear Path", 2430, 2700, 1400, 325, button},
     // The map
-    ControlSpec{"picMap", K::Map, "", 90, 3150, 4065, 4065, map},
+    ControlSpec{controls::picMap, K::Map, "", 90, 3150, 4065, 4065, map},
     // Mouse and coverage
-    ControlSpec{"Label7", K::Label, "Mouse Lat", 270, 7380, 1005, 225, caption},
-    ControlSpec{"lblMouseY", K::Label, "N/A", 1260, 7380, 1095, 225, info(A::Right)},
-    ControlSpec{"Label11", K::Label, "Mouse Long", 270, 7590, 1005, 225, caption},
-    ControlSpec{"lblMouseX", K::Label, "N/A", 1260, 7590, 1095, 225, info(A::Right)},
-    ControlSpec{"Label8", K::Label, "LOD   8 Cell", 240, 7995, 1005, 225, caption},
-    ControlSpec{"lblLOD08cellX", K::Label, "N/A", 1680, 7995, 330, 225, info(A::Right)},
-    ControlSpec{"lblLOD08cellY", K::Label, "N/A", 2025, 7995, 330, 225, info(A::Right)},
-    ControlSpec{"Label12", K::Label, "LOD 13 Area", 240, 8175, 1005, 225, caption},
-    ControlSpec{"lblLOD13AreaX", K::Label, "N/A", 1680, 8190, 330, 225, info(A::Right)},
-    ControlSpec{"lblLOD13AreaY", K::Label, "N/A", 2025, 8190, 330, 225, info(A::Right)},
-    ControlSpec{"lblHypFile", K::Label, "N/A", 2790, 7380, 1185, 225, info(A::Centre)},
-    ControlSpec{"lblHypN", K::Label, "N/A", 3060, 7740, 600, 225, info(A::Centre)},
-    ControlSpec{"lblHypW", K::Label, "N/A", 2670, 8025, 600, 225, info(A::Centre)},
-    ControlSpec{"lblHypE", K::Label, "N/A", 3390, 8025, 600, 225, info(A::Centre)},
-    ControlSpec{"lblHypS", K::Label, "N/A", 3030, 8295, 600, 225, info(A::Centre)},
+    ControlSpec{controls::Label7, K::Label, "Mouse Lat", 270, 7380, 1005, 225, caption},
+    ControlSpec{controls::lblMouseY, K::Label, "N/A", 1260, 7380, 1095, 225, info(A::Right)},
+    ControlSpec{controls::Label11, K::Label, "Mouse Long", 270, 7590, 1005, 225, caption},
+    ControlSpec{controls::lblMouseX, K::Label, "N/A", 1260, 7590, 1095, 225, info(A::Right)},
+    ControlSpec{controls::Label8, K::Label, "LOD   8 Cell", 240, 7995, 1005, 225, caption},
+    ControlSpec{controls::lblLOD08cellX, K::Label, "N/A", 1680, 7995, 330, 225, info(A::Right)},
+    ControlSpec{controls::lblLOD08cellY, K::Label, "N/A", 2025, 7995, 330, 225, info(A::Right)},
+    ControlSpec{controls::Label12, K::Label, "LOD 13 Area", 240, 8175, 1005, 225, caption},
+    ControlSpec{controls::lblLOD13AreaX, K::Label, "N/A", 1680, 8190, 330, 225, info(A::Right)},
+    ControlSpec{controls::lblLOD13AreaY, K::Label, "N/A", 2025, 8190, 330, 225, info(A::Right)},
+    ControlSpec{controls::lblHypFile, K::Label, "N/A", 2790, 7380, 1185, 225, info(A::Centre)},
+    ControlSpec{controls::lblHypN, K::Label, "N/A", 3060, 7740, 600, 225, info(A::Centre)},
+    ControlSpec{controls::lblHypW, K::Label, "N/A", 2670, 8025, 600, 225, info(A::Centre)},
+    ControlSpec{controls::lblHypE, K::Label, "N/A", 3390, 8025, 600, 225, info(A::Centre)},
+    ControlSpec{controls::lblHypS, K::Label, "N/A", 3030, 8295, 600, 225, info(A::Centre)},
     // Aircraft
-    ControlSpec{"Label6", K::Label, "Ground Elevation", 270, 8715, 1365, 255, caption},
-    ControlSpec{"lblGroundAlt", K::Label, "N/A", 1620, 8730, 1245, 255, value(A::Left)},
-    ControlSpec{"lblGroundAltM", K::Label, "N/A", 2970, 8715, 465, 195, value(A::Right)},
-    ControlSpec{"lblGroundAltMm", K::Label, "N/A", 3480, 8715, 330, 195, value(A::Right)},
-    ControlSpec{"Label2", K::Label, "Latitude", 270, 9015, 1005, 255, caption},
-    ControlSpec{"lblLat", K::Label, "N/A", 2175, 9015, 1635, 195, value(A::Right)},
-    ControlSpec{"Label3", K::Label, "Longitude", 270, 9225, 1005, 255, caption},
-    ControlSpec{"lblLon", K::Label, "N/A", 2175, 9225, 1635, 195, value(A::Right)},
-    ControlSpec{"Label13", K::Label, "LOD 13 Area Point", 270, 9495, 1995, 225, caption},
-    ControlSpec{"lblAreaPtX", K::Label, "N/A", 3150, 9495, 330, 195, value(A::Right)},
-    ControlSpec{"lblAreaPtY", K::Label, "N/A", 3480, 9495, 330, 195, value(A::Right)},
-    ControlSpec{"cmdAddVertex",
+    ControlSpec{controls::Label6, K::Label, "Ground Elevation", 270, 8715, 1365, 255, caption},
+    ControlSpec{controls::lblGroundAlt, K::Label, "N/A", 1620, 8730, 1245, 255, value(A::Left)},
+    ControlSpec{controls::lblGroundAltM, K::Label, "N/A", 2970, 8715, 465, 195, value(A::Right)},
+    ControlSpec{controls::lblGroundAltMm, K::Label, "N/A", 3480, 8715, 330, 195, value(A::Right)},
+    ControlSpec{controls::Label2, K::Label, "Latitude", 270, 9015, 1005, 255, caption},
+    ControlSpec{controls::lblLat, K::Label, "N/A", 2175, 9015, 1635, 195, value(A::Right)},
+    ControlSpec{controls::Label3, K::Label, "Longitude", 270, 9225, 1005, 255, caption},
+    ControlSpec{controls::lblLon, K::Label, "N/A", 2175, 9225, 1635, 195, value(A::Right)},
+    ControlSpec{controls::Label13, K::Label, "LOD 13 Area Point", 270, 9495, 1995, 225, caption},
+    ControlSpec{controls::lblAreaPtX, K::Label, "N/A", 3150, 9495, 330, 195, value(A::Right)},
+    ControlSpec{controls::lblAreaPtY, K::Label, "N/A", 3480, 9495, 330, 195, value(A::Right)},
+    ControlSpec{controls::cmdAddVertex,
                 K::Button,
                 "Add Vertex",
                 150,
@@ -84,7 +87,7 @@ constexpr std::array controlTable{
                 3885,
                 325,
                 {std::nullopt, rgb(204, 204, 224), false, A::Centre}},
-    ControlSpec{"Label5",
+    ControlSpec{controls::Label5,
                 K::Label,
                 "Record coordinates Counter-Clockwise",
                 150,
@@ -93,9 +96,9 @@ constexpr std::array controlTable{
                 255,
                 {darkRed, std::nullopt, true, A::Centre}},
     // Status row
-    ControlSpec{"cmdStatus", K::Button, "Start", 60, 10605, 825, 325, button},
-    ControlSpec{"lblPC", K::Label, "", 1320, 10695, 1095, 165, info(A::Right)},
-    ControlSpec{"cmdExit", K::Button, "Exit", 3330, 10605, 825, 325, button},
+    ControlSpec{controls::cmdStatus, K::Button, "Start", 60, 10605, 825, 325, button},
+    ControlSpec{controls::lblPC, K::Label, "", 1320, 10695, 1095, 165, info(A::Right)},
+    ControlSpec{controls::cmdExit, K::Button, "Exit", 3330, 10605, 825, 325, button},
 };
 
 constexpr std::array lineTable{
@@ -106,50 +109,52 @@ constexpr std::array lineTable{
 };
 
 constexpr std::array settingsEntries{
-    MenuEntrySpec{"mnuSound", "Play Sound", true},
-    MenuEntrySpec{"mnuPlotPath", "Plot Path", false},
-    MenuEntrySpec{"mnuCounter", "Show Counter", false},
-    MenuEntrySpec{"mnuAllAreas", "Show All Areas", false},
-    MenuEntrySpec{"mnuAreaNumbers", "Show Area Numbers", false},
-    MenuEntrySpec{"mnuGrid", "Show Grid", false},
-    MenuEntrySpec{"mnuCoords", "Coordinates as DD MM.mm", false},
+    MenuEntrySpec{controls::mnuSound, "Play Sound", true},
+    MenuEntrySpec{controls::mnuPlotPath, "Plot Path", false},
+    MenuEntrySpec{controls::mnuCounter, "Show Counter", false},
+    MenuEntrySpec{controls::mnuAllAreas, "Show All Areas", false},
+    MenuEntrySpec{controls::mnuAreaNumbers, "Show Area Numbers", false},
+    MenuEntrySpec{controls::mnuGrid, "Show Grid", false},
+    MenuEntrySpec{controls::mnuCoords, "Coordinates as DD MM.mm", false},
 };
 
 constexpr std::array gridLodEntries{
-    MenuEntrySpec{"mnuGridLod(0)", "LOD  5", false},
-    MenuEntrySpec{"mnuGridLod(1)", "LOD  6", false},
-    MenuEntrySpec{"mnuGridLod(2)", "LOD  7", false},
-    MenuEntrySpec{"mnuGridLod(3)", "LOD  8", false},
-    MenuEntrySpec{"mnuGridLod(4)", "LOD  9", false},
-    MenuEntrySpec{"mnuGridLod(5)", "LOD 10", false},
-    MenuEntrySpec{"mnuGridLod(6)", "LOD 11", false},
-    MenuEntrySpec{"mnuGridLod(7)", "LOD 12", false},
-    MenuEntrySpec{"mnuGridLod(8)", "LOD 13", false},
-    MenuEntrySpec{"mnuGridLod(9)", "LOD 14", false},
-    MenuEntrySpec{"mnuGridLod(10)", "LOD 15", false},
+    MenuEntrySpec{controls::mnuGridLod[0], "LOD  5", false},
+    MenuEntrySpec{controls::mnuGridLod[1], "LOD  6", false},
+    MenuEntrySpec{controls::mnuGridLod[2], "LOD  7", false},
+    MenuEntrySpec{controls::mnuGridLod[3], "LOD  8", false},
+    MenuEntrySpec{controls::mnuGridLod[4], "LOD  9", false},
+    MenuEntrySpec{controls::mnuGridLod[5], "LOD 10", false},
+    MenuEntrySpec{controls::mnuGridLod[6], "LOD 11", false},
+    MenuEntrySpec{controls::mnuGridLod[7], "LOD 12", false},
+    MenuEntrySpec{controls::mnuGridLod[8], "LOD 13", false},
+    MenuEntrySpec{controls::mnuGridLod[9], "LOD 14", false},
+    MenuEntrySpec{controls::mnuGridLod[10], "LOD 15", false},
 };
 
 constexpr std::array methodEntries{
-    MenuEntrySpec{"mnuMethodArea16N", "Area16N", false},
-    MenuEntrySpec{"mnuMethodLWM", "LWM", false},
+    MenuEntrySpec{controls::mnuMethodArea16N, "Area16N", false},
+    MenuEntrySpec{controls::mnuMethodLWM, "LWM", false},
 };
 
 // Not of the designed window: added after its menus.
 constexpr std::array areasEntries{
-    MenuEntrySpec{"mnuEditAreas", "Edit Areas", false},
+    MenuEntrySpec{controls::mnuEditAreas, "Edit Areas", false},
 };
 
 constexpr std::array menuTable{
-    MenuSpec{"mnuSettings", "Settings", settingsEntries},
-    MenuSpec{"mnuGridLodArray", "Grid LOD", gridLodEntries},
-    MenuSpec{"mnuMethod", "Method", methodEntries},
-    MenuSpec{"mnuAreas", "Areas", areasEntries},
+    MenuSpec{controls::mnuSettings, "Settings", settingsEntries},
+    MenuSpec{controls::mnuGridLodArray, "Grid LOD", gridLodEntries},
+    MenuSpec{controls::mnuMethod, "Method", methodEntries},
+    MenuSpec{controls::mnuAreas, "Areas", areasEntries},
 };
 
 constexpr std::array<std::string_view, 15> focusTable{
-    "txtArea",    "txtElevation", "cmdAddArea",      "cmdAddVertex", "cmdExit",
-    "cmdNewFile", "cmdCreateBGL", "picMap",          "cmdRedraw",    "cmdZoomIn",
-    "cmdZoomOut", "cmdRecenter",  "cmdLinkVertices", "cmdClear",     "cmdStatus",
+    controls::txtArea,         controls::txtElevation, controls::cmdAddArea,
+    controls::cmdAddVertex,    controls::cmdExit,      controls::cmdNewFile,
+    controls::cmdCreateBGL,    controls::picMap,       controls::cmdRedraw,
+    controls::cmdZoomIn,       controls::cmdZoomOut,   controls::cmdRecenter,
+    controls::cmdLinkVertices, controls::cmdClear,     controls::cmdStatus,
 };
 
 }  // namespace

@@ -1,18 +1,51 @@
 #include "tests/support/fake_window.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/control_names.h"
+
 namespace tl::test {
 
+namespace {
+
+// A name the window's layout does not have is a fault of the code under test: the run stops
+// there, naming it, whatever traps the call is made under.
+template <std::size_t N>
+void require(const std::array<std::string_view, N>& names, std::string_view name,
+             const char* what) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+        std::fprintf(stderr, "FakeWindow: the window has no %s named \"%.*s\"\n", what,
+                     static_cast<int>(name.size()), name.data());
+        std::abort();
+    }
+}
+
+void requireControl(std::string_view name) {
+    require(controls::all, name, "control");
+}
+
+void requireMenuEntry(std::string_view name) {
+    require(controls::menuEntries, name, "menu entry");
+}
+
+}  // namespace
+
 void FakeWindow::setText(std::string_view control, std::string_view text) {
+    requireControl(control);
     texts_[std::string(control)] = text;
     textLog.push_back(std::string(control) + "=" + std::string(text));
 }
 
 std::string FakeWindow::text(std::string_view control) const {
+    requireControl(control);
     const auto it = texts_.find(control);
     return it == texts_.end() ? std::string() : it->second;
 }
 
 void FakeWindow::setVisible(std::string_view control, bool visible) {
+    requireControl(control);
     if (visible) {
         if (const auto it = hidden_.find(control); it != hidden_.end()) {
             hidden_.erase(it);
@@ -22,9 +55,13 @@ void FakeWindow::setVisible(std::string_view control, bool visible) {
     }
 }
 
-bool FakeWindow::isVisible(std::string_view control) const { return !hidden_.contains(control); }
+bool FakeWindow::isVisible(std::string_view control) const {
+    requireControl(control);
+    return !hidden_.contains(control);
+}
 
 void FakeWindow::setChecked(std::string_view menuEntry, bool checked) {
+    requireMenuEntry(menuEntry);
     if (checked) {
         checked_.emplace(menuEntry);
     } else if (const auto it = checked_.find(menuEntry); it != checked_.end()) {
@@ -32,7 +69,10 @@ void FakeWindow::setChecked(std::string_view menuEntry, bool checked) {
     }
 }
 
-bool FakeWindow::isChecked(std::string_view menuEntry) const { return checked_.contains(menuEntry); }
+bool FakeWindow::isChecked(std::string_view menuEntry) const {
+    requireMenuEntry(menuEntry);
+    return checked_.contains(menuEntry);
+}
 
 void FakeWindow::showMessage(std::string_view text) {
     messages.emplace_back(text);

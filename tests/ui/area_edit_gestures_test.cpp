@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/control_names.h"
 #include "program/terralevel.h"
 #include "tests/support/fake_edit_prompts.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/qt_application.h"
 #include "ui/main_window.h"
+#include "ui/qt_convert.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_map_surface.h"
 
@@ -49,7 +51,7 @@ protected:
         window.show();
         window.surface().setScale({8.0f, 47.3f, 0.4f, -0.4f});
         program.cmdRedraw_Click();
-        map = window.widget()->findChild<QWidget*>("picMap");
+        map = window.widget()->findChild<QWidget*>(toQString(controls::picMap));
         screen = window.widget()->windowHandle();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.widget()));
         messages.clear();
@@ -106,8 +108,8 @@ protected:
 };
 
 TEST_F(AreaEditGestures, SelectMoveInsertDeleteUndoAndRedoAVertex) {
-    window.widget()->findChild<QAction*>("mnuEditAreas")->trigger();
-    ASSERT_TRUE(window.isChecked("mnuEditAreas"));
+    window.widget()->findChild<QAction*>(toQString(controls::mnuEditAreas))->trigger();
+    ASSERT_TRUE(window.isChecked(controls::mnuEditAreas));
     const std::string start = file();
 
     press(pixel(47.1, 8.2));
@@ -162,7 +164,7 @@ TEST_F(AreaEditGestures, SelectMoveInsertDeleteUndoAndRedoAVertex) {
 }
 
 TEST_F(AreaEditGestures, TheAreaMenuReversesAndDeletesAndTheRightButtonStillPans) {
-    window.widget()->findChild<QAction*>("mnuEditAreas")->trigger();
+    window.widget()->findChild<QAction*>(toQString(controls::mnuEditAreas))->trigger();
     const std::string start = file();
 
     // A right click on the clockwise triangle offers Reverse Order.
@@ -231,13 +233,13 @@ TEST_F(AreaEditGestures, UncheckedTheMouseIsTheDesignedOne) {
 
     // Checked and unchecked again: the selection goes with the mode.
     window.surface().setScale({8.0f, 47.3f, 0.4f, -0.4f});
-    QAction* entry = window.widget()->findChild<QAction*>("mnuEditAreas");
+    QAction* entry = window.widget()->findChild<QAction*>(toQString(controls::mnuEditAreas));
     entry->trigger();
     press(pixel(47.0, 8.1));
     release(pixel(47.0, 8.1));
     EXPECT_TRUE(program.areaEditing().selectedArea());
     entry->trigger();
-    EXPECT_FALSE(window.isChecked("mnuEditAreas"));
+    EXPECT_FALSE(window.isChecked(controls::mnuEditAreas));
     EXPECT_FALSE(program.areaEditing().selectedArea());
     EXPECT_EQ(prompts.selection, "");
     EXPECT_EQ(highlighted(), 0);
