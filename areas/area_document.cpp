@@ -1,8 +1,8 @@
 #include "areas/area_document.h"
 
 #include "areas/area_line_reader.h"
-#include "areas/area_table.h"
 #include "common/text_file.h"
+#include "model/area_table.h"
 
 namespace tl {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "areas/area_table.h"
 #include "common/failure.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "core/error_reporter.h"
+#include "core/map_surface.h"
 #include "core/window.h"
-#include "map/map_surface.h"
-#include "simlink/path_record.h"
+#include "model/area_table.h"
+#include "model/path_record.h"
 
 namespace tl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/area_table.h"
+#include "model/area_table.h"
 
 namespace tl {
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "areas/area_table.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "core/error_reporter.h"
 #include "core/map_drawing.h"
+#include "core/map_surface.h"
 #include "core/position_source.h"
 #include "core/window.h"
-#include "map/map_surface.h"
-#include "simlink/aircraft_position.h"
-#include "simlink/path_record.h"
+#include "model/aircraft_position.h"
+#include "model/area_table.h"
+#include "model/path_record.h"
 
 namespace tl {
 

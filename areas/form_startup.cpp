@@ -14,12 +14,12 @@ constexpr float mapTwips = 4065;
 
 }  // namespace
 
-FormStartup::FormStartup(Window& window, ErrorReporter& errors, FsuipcClient& client, MapView& view,
+FormStartup::FormStartup(Window& window, ErrorReporter& errors, SimulatorLink& link, MapView& view,
                          AreaTable& table, PathRecord& path, MapSurface& surface,
                          MapDrawing& drawing, Readers readers)
     : window_(window),
       errors_(errors),
-      client_(client),
+      link_(link),
       view_(view),
       table_(table),
       path_(path),
@@ -29,7 +29,7 @@ FormStartup::FormStartup(Window& window, ErrorReporter& errors, FsuipcClient& cl
 
 void FormStartup::Form_Load() {
     errors_.guard("Form_Load", [this] {
-        client_.fsuipcClose();
+        link_.close();
 
         view_.mapWidth = startExtent;
         view_.mapHeight = startExtent;

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "areas/area_file.h"
-#include "areas/area_table.h"
 #include "areas/scenery_coverage.h"
 #include "areas/settings_reader.h"
 #include "core/error_reporter.h"
 #include "core/map_drawing.h"
+#include "core/map_surface.h"
+#include "core/simulator_link.h"
 #include "core/window.h"
-#include "map/map_surface.h"
-#include "map/map_view.h"
-#include "simlink/fsuipc_client.h"
-#include "simlink/path_record.h"
+#include "model/area_table.h"
+#include "model/map_view.h"
+#include "model/path_record.h"
 
 namespace tl {
 
@@ -24,7 +24,7 @@ public:
         SceneryCoverage& coverage;
     };
 
-    FormStartup(Window& window, ErrorReporter& errors, FsuipcClient& client, MapView& view,
+    FormStartup(Window& window, ErrorReporter& errors, SimulatorLink& link, MapView& view,
                 AreaTable& table, PathRecord& path, MapSurface& surface, MapDrawing& drawing,
                 Readers readers);
 
@@ -40,7 +40,7 @@ public:
 private:
     Window& window_;
     ErrorReporter& errors_;
-    FsuipcClient& client_;
+    SimulatorLink& link_;
     MapView& view_;
     AreaTable& table_;
     PathRecord& path_;

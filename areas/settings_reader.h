@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "areas/grid_settings.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "core/error_reporter.h"
 #include "core/window.h"
+#include "model/grid_settings.h"
 
 namespace tl {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "areas/area_table.h"
 #include "common/number_text.h"
+#include "model/area_table.h"
 
 namespace tl::bench {
 

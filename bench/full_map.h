@@ -1,10 +1,11 @@
 #pragma once
 
-#include "areas/area_table.h"
-#include "areas/grid_settings.h"
+#include "core/map_surface.h"
 #include "core/window.h"
-#include "map/map_surface.h"
-#include "simlink/path_record.h"
+#include "model/area_table.h"
+#include "model/grid_settings.h"
+#include "model/path_record.h"
+#include "tests/support/fake_simulator_link.h"
 
 namespace tl::bench {
 
@@ -38,7 +39,7 @@ struct FullMap {
     AreaTable areas;
     PathRecord path;
     GridSettings grid;
-    bool fsConnected = true;
+    test::FakeSimulatorLink link;
 };
 
 }  // namespace tl::bench

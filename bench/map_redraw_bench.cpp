@@ -47,8 +47,8 @@ void BM_RedrawMapAtCapacity(benchmark::State& state) {
     test::FakeEventPump pump;
     ErrorReporter errors(window);
     NumberText numbers;
-    MapPainter painter(surface, map.areas, map.path, map.grid, map.fsConnected, window, pump,
-                       errors, numbers);
+    MapPainter painter(surface, map.areas, map.path, map.grid, map.link, window, pump, errors,
+                       numbers);
 
     for (auto _ : state) {
         painter.redrawMap();

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "areas/area_table.h"
-#include "areas/grid_settings.h"
 #include "common/program_folder.h"
-#include "core/link_control.h"
 #include "map/map_painter.h"
+#include "model/area_table.h"
+#include "model/grid_settings.h"
+#include "simlink/link_control.h"
 #include "simlink/position_reader.h"
 #include "simlink/position_tracker.h"
 #include "simlink/posix/posix_transport.h"
@@ -40,7 +40,7 @@ struct Poll {
                 surface.calls.clear();
             }
         }
-        if (!link.fsConnected || !window.messages.empty()) {
+        if (!link.connected() || !window.messages.empty()) {
             state.SkipWithError(window.messages.empty() ? "no link to the simulator"
                                                         : window.messages.front().c_str());
         } else if (window.text("lblLat").empty()) {
@@ -60,7 +60,7 @@ struct Poll {
     AreaTable areas;
     GridSettings grid;
     test::FakeEventPump pump;
-    MapPainter painter{surface, areas, path, grid, link.fsConnected, window, pump, errors, numbers};
+    MapPainter painter{surface, areas, path, grid, link, window, pump, errors, numbers};
     PositionTracker tracker{reader, position, path, surface, painter, window, errors};
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "editing/area_text_check.h"
 #include "editing/edit_refused.h"
+#include "editing/elevation_check.h"
 
 namespace tl {
 
@@ -126,9 +126,10 @@ AreaEdit AreaEdit::deleteArea(const AreaModel& model, std::size_t area) {
     return edit;
 }
 
-AreaEdit AreaEdit::rename(const AreaModel& model, std::size_t area, const std::string& name) {
+AreaEdit AreaEdit::rename(const AreaModel& model, std::size_t area, const std::string& name,
+                          const NameRule& nameProblem) {
     requireArea(model, area);
-    if (const std::string problem = AreaTextCheck::nameProblem(name); !problem.empty()) {
+    if (const std::string problem = nameProblem(name); !problem.empty()) {
         throw EditRefused("The name cannot be used: " + problem + ".");
     }
     AreaEdit edit("Rename Area", model, area, 1);
@@ -139,8 +140,7 @@ AreaEdit AreaEdit::rename(const AreaModel& model, std::size_t area, const std::s
 AreaEdit AreaEdit::setElevation(const AreaModel& model, std::size_t area,
                                 const std::string& elevation, const NumberText& numbers) {
     requireArea(model, area);
-    if (const std::string problem = AreaTextCheck::elevationProblem(elevation, numbers);
-        !problem.empty()) {
+    if (const std::string problem = ElevationCheck::problem(elevation, numbers); !problem.empty()) {
         throw EditRefused("The elevation cannot be used: " + problem + ".");
     }
     AreaEdit edit("Set Elevation", model, area, 1);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "areas/area_table.h"
 #include "editing/area_model.h"
+#include "model/area_table.h"
 
 namespace tl {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_table.h"
 #include "common/number_text.h"
+#include "model/area_table.h"
 
 namespace tl {
 

@@ -7,9 +7,9 @@
 
 #include "areas/area_document.h"
 #include "areas/area_file.h"
-#include "areas/area_table.h"
 #include "common/number_text.h"
 #include "fuzz/support/fuzz_check.h"
+#include "model/area_table.h"
 
 using tl::fuzz::check;
 

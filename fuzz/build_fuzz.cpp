@@ -13,8 +13,8 @@
 #include "core/process_launcher.h"
 #include "fuzz/support/folder_entries.h"
 #include "fuzz/support/fuzz_check.h"
+#include "model/build_state.h"
 #include "scasm/build_command.h"
-#include "scasm/build_state.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/temp_folder.h"
 

@@ -9,11 +9,11 @@
 
 #include "common/number_text.h"
 #include "core/error_reporter.h"
-#include "core/link_control.h"
 #include "fuzz/support/fuzz_check.h"
-#include "simlink/aircraft_position.h"
+#include "model/aircraft_position.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/fsuipc_simulator_memory.h"
+#include "simlink/link_control.h"
 #include "simlink/position_reader.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/fake_window.h"
@@ -45,14 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tl::LinkControl link(client, window);
     link.composeMessages();
     link.connectLink();
-    check(link.fsConnected, "the link opens");
+    check(link.connected(), "the link opens");
     tl::AircraftPosition position;
     tl::ErrorReporter errors(window);
     tl::PositionReader reader(client, link, position, window, numbers, errors);
     reader.getPosition();
 
     check(window.messages.empty(), "any values are shown without a failure");
-    check(link.fsConnected, "the link stays up");
+    check(link.connected(), "the link stays up");
     check(std::isfinite(position.planeLat) && std::isfinite(position.planeLon), "finite position");
     check(position.planeLon >= -180 && position.planeLon <= 180, "longitude within the world");
     check(inCell(window.text("lblAreaPtX")), "the area point x within its cell");

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "areas/grid_settings.h"
 #include "areas/settings_reader.h"
 #include "common/failure.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "core/error_reporter.h"
 #include "fuzz/support/fuzz_check.h"
+#include "model/grid_settings.h"
 #include "tests/support/fake_window.h"
 
 using tl::fuzz::check;

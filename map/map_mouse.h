@@ -7,9 +7,9 @@
 #include "core/coverage_lookup.h"
 #include "core/error_reporter.h"
 #include "core/map_drawing.h"
+#include "core/map_surface.h"
 #include "core/window.h"
 #include "core/window_events.h"
-#include "map/map_surface.h"
 
 namespace tl {
 

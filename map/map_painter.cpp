@@ -28,13 +28,13 @@ std::int16_t lineCount(double extent, double cellSize) {
 }  // namespace
 
 MapPainter::MapPainter(MapSurface& surface, const AreaTable& areas, const PathRecord& path,
-                       const GridSettings& grid, const bool& fsConnected, const Window& window,
+                       const GridSettings& grid, const SimulatorLink& link, const Window& window,
                        EventPump& pump, ErrorReporter& errors, const NumberText& numbers)
     : surface_(surface),
       areas_(areas),
       path_(path),
       grid_(grid),
-      fsConnected_(fsConnected),
+      link_(link),
       window_(window),
       pump_(pump),
       errors_(errors),
@@ -43,7 +43,7 @@ MapPainter::MapPainter(MapSurface& surface, const AreaTable& areas, const PathRe
 void MapPainter::redrawMap() {
     errors_.guard("redrawMap", [&] {
         surface_.clear();
-        if (window_.isChecked(controls::mnuGrid) && fsConnected_) {
+        if (window_.isChecked(controls::mnuGrid) && link_.connected()) {
             drawGrid();
         }
         if (window_.isChecked(controls::mnuAllAreas)) {

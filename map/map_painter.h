@@ -2,16 +2,17 @@
 
 #include <functional>
 
-#include "areas/area_table.h"
-#include "areas/grid_settings.h"
 #include "common/colour.h"
 #include "common/number_text.h"
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
 #include "core/map_drawing.h"
+#include "core/map_surface.h"
+#include "core/simulator_link.h"
 #include "core/window.h"
-#include "map/map_surface.h"
-#include "simlink/path_record.h"
+#include "model/area_table.h"
+#include "model/grid_settings.h"
+#include "model/path_record.h"
 
 namespace tl {
 
@@ -26,7 +27,7 @@ public:
     static constexpr const char* gridColourText = "&HDEC4B0&";
 
     MapPainter(MapSurface& surface, const AreaTable& areas, const PathRecord& path,
-               const GridSettings& grid, const bool& fsConnected, const Window& window,
+               const GridSettings& grid, const SimulatorLink& link, const Window& window,
                EventPump& pump, ErrorReporter& errors, const NumberText& numbers);
 
     void redrawMap() override;
@@ -46,7 +47,7 @@ private:
     const AreaTable& areas_;
     const PathRecord& path_;
     const GridSettings& grid_;
-    const bool& fsConnected_;
+    const SimulatorLink& link_;
     const Window& window_;
     EventPump& pump_;
     ErrorReporter& errors_;

@@ -4,11 +4,11 @@
 #include "core/error_reporter.h"
 #include "core/map_drawing.h"
 #include "core/map_scaling.h"
+#include "core/map_surface.h"
 #include "core/position_source.h"
 #include "core/window.h"
-#include "map/map_surface.h"
-#include "map/map_view.h"
-#include "simlink/aircraft_position.h"
+#include "model/aircraft_position.h"
+#include "model/map_view.h"
 
 namespace tl {
 

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "areas/area_table.h"
-#include "areas/grid_settings.h"
 #include "core/map_drawing.h"
+#include "core/map_surface.h"
 #include "core/window.h"
 #include "map/lod_cell.h"
-#include "map/map_surface.h"
-#include "simlink/path_record.h"
+#include "model/area_table.h"
+#include "model/grid_settings.h"
+#include "model/path_record.h"
 
 namespace tl {
 

@@ -8,7 +8,7 @@
 #include "core/error_reporter.h"
 #include "core/process_launcher.h"
 #include "core/window.h"
-#include "scasm/build_state.h"
+#include "model/build_state.h"
 #include "scasm/flatten_writer.h"
 
 namespace tl {

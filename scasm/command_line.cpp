@@ -5,9 +5,9 @@
 
 #include "common/number_text.h"
 #include "core/error_reporter.h"
+#include "model/build_state.h"
 #include "scasm/batch_launcher.h"
 #include "scasm/build_command.h"
-#include "scasm/build_state.h"
 #include "scasm/console_window.h"
 #include "scasm/decimal_mark.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/program_folder.h"
-#include "scasm/build_state.h"
+#include "model/build_state.h"
 
 namespace tl {
 

@@ -36,7 +36,7 @@ bool PositionReader::exchange(RawValues& raw) {
     const bool latitudeQueued = client_.fsuipcRead(
         SimulatorMemory::latitudeOffset, raw.latitude.size(), raw.latitude.data(), result);
     if (!(groundQueued && longitudeQueued && latitudeQueued) || !client_.fsuipcProcess(result)) {
-        link_.linkFailure(link_.msgConnectLost);
+        link_.connectionLost();
         return false;
     }
     return true;

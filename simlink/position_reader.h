@@ -2,11 +2,11 @@
 
 #include "common/number_text.h"
 #include "core/error_reporter.h"
-#include "core/link_control.h"
 #include "core/position_source.h"
 #include "core/window.h"
-#include "simlink/aircraft_position.h"
+#include "model/aircraft_position.h"
 #include "simlink/fsuipc_client.h"
+#include "simlink/link_control.h"
 #include "simlink/position_conversion.h"
 
 namespace tl {

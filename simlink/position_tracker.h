@@ -2,12 +2,12 @@
 
 #include "core/error_reporter.h"
 #include "core/map_drawing.h"
+#include "core/map_surface.h"
 #include "core/poller.h"
 #include "core/position_source.h"
 #include "core/window.h"
-#include "map/map_surface.h"
-#include "simlink/aircraft_position.h"
-#include "simlink/path_record.h"
+#include "model/aircraft_position.h"
+#include "model/path_record.h"
 
 namespace tl {
 

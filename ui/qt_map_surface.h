@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <QSize>
 
-#include "map/map_surface.h"
+#include "core/map_surface.h"
 #include "ui/qt_convert.h"
 
 class QPainter;

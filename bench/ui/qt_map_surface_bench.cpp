@@ -44,8 +44,8 @@ void redrawMapAtCapacity(benchmark::State& state) {
     QtEventPump pump;
     ErrorReporter errors(qt.window);
     const NumberText numbers;
-    MapPainter painter(qt.window.surface(), map.areas, map.path, map.grid, map.fsConnected,
-                       qt.window, pump, errors, numbers);
+    MapPainter painter(qt.window.surface(), map.areas, map.path, map.grid, map.link, qt.window,
+                       pump, errors, numbers);
     for (auto _ : state) {
         painter.redrawMap();
         benchmark::DoNotOptimize(qt.window.surface().picture().constBits());
@@ -76,8 +76,7 @@ std::vector<Batch> primitivesOfTheFullRedraw(QSize pixels) {
     test::FakeEventPump pump;
     ErrorReporter errors(window);
     const NumberText numbers;
-    MapPainter(recorder, map.areas, map.path, map.grid, map.fsConnected, window, pump, errors,
-               numbers)
+    MapPainter(recorder, map.areas, map.path, map.grid, map.link, window, pump, errors, numbers)
         .redrawMap();
 
     const SurfaceScale s = bench::FullMap::view;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "areas/area_file.h"
-#include "areas/area_table.h"
+#include "model/area_table.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
 

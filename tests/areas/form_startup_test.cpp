@@ -7,7 +7,7 @@
 
 #include "tests/areas/fake_map_drawing.h"
 #include "tests/areas/reports.h"
-#include "tests/support/fake_transport.h"
+#include "tests/support/fake_simulator_link.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/temp_folder.h"
@@ -16,7 +16,7 @@ namespace tl {
 namespace {
 
 using test::FakeMapDrawing;
-using test::FakeTransport;
+using test::FakeSimulatorLink;
 using test::FakeWindow;
 using test::RecordingSurface;
 using test::reportedLabels;
@@ -35,8 +35,7 @@ protected:
     TempFolder temp;
     FakeWindow window;
     ErrorReporter errors{window};
-    FakeTransport transport;
-    FsuipcClient client{transport, [this](const std::string& text) { window.showMessage(text); }};
+    FakeSimulatorLink link;
     ProgramFolder folder{temp.path()};
     NumberText numbers;
     MapView view{1, 2, 3, 4};
@@ -49,12 +48,10 @@ protected:
     AreaFile areas{window, errors, folder, numbers, table, path, surface};
     SceneryCoverage coverage{window, errors, folder, numbers};
     FormStartup startup{
-        window, errors, client, view, table, path, surface, drawing, {settings, areas, coverage}};
+        window, errors, link, view, table, path, surface, drawing, {settings, areas, coverage}};
 };
 
 TEST_F(FormStartupTest, LoadSetsTheStartingStateThenReadsTheThreeFiles) {
-    std::uint32_t result = 0;
-    ASSERT_TRUE(client.fsuipcOpen(0, result));
     table.areaCount = 5;
     table.vertexCount = 6;
     path.pathCount = 7;
@@ -67,7 +64,7 @@ TEST_F(FormStartupTest, LoadSetsTheStartingStateThenReadsTheThreeFiles) {
 
     startup.Form_Load();
     EXPECT_TRUE(window.messages.empty());
-    EXPECT_FALSE(client.isOpen());
+    EXPECT_EQ(link.closes, 1);
     EXPECT_EQ(view.mapWidth, 0.25f);
     EXPECT_EQ(view.mapHeight, 0.25f);
     EXPECT_EQ(view.mapHalfWidth, 0.125f);
@@ -112,12 +109,13 @@ TEST_F(FormStartupTest, WithNoFilesTheAreaFileIsCreated) {
               (std::vector<std::string>{"Read Settings", "readHeaderData"}));
     EXPECT_EQ(temp.read("flatten.txt"), "");
     EXPECT_TRUE(window.isChecked("mnuGridLod(8)"));
+    EXPECT_EQ(link.closes, 1);
 }
 
 TEST_F(FormStartupTest, AFailureInItsOwnStepsSkipsTheRest) {
     BrokenMarkerSurface broken;
     FormStartup brokenStartup{
-        window, errors, client, view, table, path, broken, drawing, {settings, areas, coverage}};
+        window, errors, link, view, table, path, broken, drawing, {settings, areas, coverage}};
     temp.write("flatten.ini", "lod=8\r\n");
     brokenStartup.Form_Load();
     EXPECT_EQ(reportedLabels(window), std::vector<std::string>{"Form_Load"});
@@ -146,7 +144,7 @@ TEST_F(FormStartupTest, OnlyTheFirstActivationRedrawsAndOnlyWithANamedArea) {
         AreaTable freshTable;
         AreaFile freshAreas{freshWindow, freshErrors, folder, numbers, freshTable, path, surface};
         FakeMapDrawing freshDrawing;
-        FormStartup fresh{freshWindow, freshErrors,  client,
+        FormStartup fresh{freshWindow, freshErrors,  link,
                           view,        freshTable,   path,
                           surface,     freshDrawing, {freshSettings, freshAreas, coverage}};
         temp.write("flatten.txt", c.areaFile);

@@ -15,7 +15,7 @@
 #include <random>
 #include <string>
 
-#include "areas/area_table.h"
+#include "model/area_table.h"
 #include "tests/durability/capture_session.h"
 #include "tests/durability/drill_plan.h"
 #include "tests/durability/kill_cycles.h"

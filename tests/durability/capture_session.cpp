@@ -51,7 +51,7 @@ void CaptureSession::turn() {
         return;
     }
     const LinkControl& link = program_.link();
-    if (link.appRunning && !link.fsConnected) {
+    if (link.appRunning() && !link.connected()) {
         return stop("the link to the simulator is down");
     }
     const AircraftPosition due = plan_.reading(next_);

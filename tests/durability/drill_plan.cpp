@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "areas/area_table.h"
+#include "model/area_table.h"
 #include "simlink/position_conversion.h"
 
 namespace tl::durability {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/number_text.h"
-#include "simlink/aircraft_position.h"
+#include "model/aircraft_position.h"
 #include "tools/fsuipc-sim/aircraft.h"
 
 namespace tl::durability {

@@ -8,12 +8,14 @@
 
 #include "common/failure.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/fake_simulator_link.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
 
 namespace tl {
 namespace {
 
+using test::FakeSimulatorLink;
 using test::RecordingSurface;
 using Kind = RecordingSurface::Kind;
 using Call = RecordingSurface::Call;
@@ -83,12 +85,12 @@ protected:
     AreaTable areas;
     PathRecord path;
     GridSettings grid;
-    bool fsConnected = true;
+    FakeSimulatorLink link;
     test::FakeWindow window;
     test::FakeEventPump pump;
     ErrorReporter errors{window};
     NumberText numbers;
-    MapPainter painter{surface, areas, path, grid, fsConnected, window, pump, errors, numbers};
+    MapPainter painter{surface, areas, path, grid, link, window, pump, errors, numbers};
 };
 
 TEST_F(MapPainterTest, GridLineCountsOfTheStartViewByLevel) {
@@ -159,7 +161,7 @@ TEST_F(MapPainterTest, NoGridWithoutLinkMarkOrValidLevel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fsConnected = c.connected;
+        link.isConnected = c.connected;
         window.setChecked("mnuGrid", c.marked);
         grid.gridLod = c.lod;
         painter.redrawMap();

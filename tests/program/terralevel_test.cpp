@@ -149,11 +149,11 @@ TEST(Terralevel, LosingTheSimulatorWhilePollingShowsTheLostMessageOnce) {
     });
     int lost = 0;
     for (const auto& m : run.messages) {
-        lost += m == run.program.link().msgConnectLost;
+        lost += m == run.program.link().msgConnectLost();
     }
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(run.window.text("cmdStatus"), "Connect");
-    EXPECT_FALSE(run.program.link().fsConnected);
+    EXPECT_FALSE(run.program.link().connected());
 }
 
 }  // namespace

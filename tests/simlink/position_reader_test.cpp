@@ -106,7 +106,7 @@ TEST(PositionReaderTest, OneExchangeSetsThePositionAndEveryLabelInOrder) {
         EXPECT_EQ(std::signbit(rig.position.planeLat), std::signbit(c.lat));
         EXPECT_EQ(rig.window.textLog, c.labels);
         EXPECT_TRUE(rig.window.messages.empty());
-        EXPECT_EQ(rig.link.linkState, LinkControl::Polling);
+        EXPECT_EQ(rig.link.linkState(), LinkControl::Polling);
     }
 }
 
@@ -156,9 +156,9 @@ TEST(PositionReaderTest, AnUnusableLinkIsDroppedAndThePositionKept) {
         rig.reader.getPosition();
 
         ASSERT_EQ(rig.window.messages.size(), 1u);
-        EXPECT_EQ(rig.window.messages[0], rig.link.msgConnectLost);
-        EXPECT_EQ(rig.link.linkState, LinkControl::NotConnected);
-        EXPECT_FALSE(rig.link.fsConnected);
+        EXPECT_EQ(rig.window.messages[0], rig.link.msgConnectLost());
+        EXPECT_EQ(rig.link.linkState(), LinkControl::NotConnected);
+        EXPECT_FALSE(rig.link.connected());
         EXPECT_FALSE(rig.client.isOpen());
         EXPECT_EQ(rig.window.text("cmdStatus"), "Connect");
         EXPECT_EQ(rig.window.textLog, std::vector<std::string>{"cmdStatus=Connect"});
@@ -173,8 +173,8 @@ TEST(PositionReaderTest, ReadingWhileNeverConnectedShowsTheLostLinkEveryTime) {
     rig.reader.getPosition();
     rig.reader.getPosition();
     EXPECT_EQ(rig.window.messages,
-              (std::vector<std::string>{rig.link.msgConnectLost, rig.link.msgConnectLost}));
-    EXPECT_EQ(rig.link.linkState, LinkControl::NotConnected);
+              (std::vector<std::string>{rig.link.msgConnectLost(), rig.link.msgConnectLost()}));
+    EXPECT_EQ(rig.link.linkState(), LinkControl::NotConnected);
     EXPECT_EQ(rig.fake.sends, 0);
     EXPECT_EQ(rig.position.planeLat, 0);
 }
@@ -200,7 +200,7 @@ TEST(PositionReaderTest, AnUnexpectedFailureIsReportedWithTheRawGroundReading) {
     // The exchange succeeded: both coordinates are the new ones, never a mix.
     EXPECT_NEAR(rig.position.planeLat, -33.9, 1e-12);
     EXPECT_NEAR(rig.position.planeLon, 151.2, 1e-12);
-    EXPECT_EQ(rig.link.linkState, LinkControl::Polling);
+    EXPECT_EQ(rig.link.linkState(), LinkControl::Polling);
 }
 
 TEST(PositionReaderTest, AFailureBeforeAnythingWasReadShowsRawZero) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/program_folder.h"
-#include "core/main_loop.h"
+#include "program/main_loop.h"
 #include "simlink/position_reader.h"
 #include "simlink/position_tracker.h"
 #include "simlink/posix/posix_transport.h"
@@ -99,7 +99,7 @@ TEST(PositionSimTest, ClosingTheSimulatorWhilePollingShowsTheLostLinkOnce) {
             lastGood = rig.position;
             simulator.stop();
         }
-        if (rig.link.linkState != LinkControl::Polling && failedAt == 0) {
+        if (rig.link.linkState() != LinkControl::Polling && failedAt == 0) {
             failedAt = turn;
         }
         if (turn == failedAt + 20 && failedAt != 0) {
@@ -108,9 +108,9 @@ TEST(PositionSimTest, ClosingTheSimulatorWhilePollingShowsTheLostLinkOnce) {
     });
 
     EXPECT_EQ(failedAt, 6);
-    EXPECT_EQ(rig.window.messages, std::vector<std::string>{rig.link.msgConnectLost});
+    EXPECT_EQ(rig.window.messages, std::vector<std::string>{rig.link.msgConnectLost()});
     EXPECT_EQ(rig.window.text("cmdStatus"), "Connect");
-    EXPECT_EQ(rig.link.linkState, LinkControl::NotConnected);
+    EXPECT_EQ(rig.link.linkState(), LinkControl::NotConnected);
     EXPECT_FALSE(rig.client.isOpen());
     // The failed poll went on with the last good position; no poll followed it.
     EXPECT_EQ(rig.path.pathCount, 6);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "map/map_surface.h"
+#include "core/map_surface.h"
 
 namespace tl::test {
 

@@ -2,10 +2,10 @@
 
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
-#include "core/link_control.h"
 #include "core/poller.h"
 #include "core/window.h"
 #include "simlink/fsuipc_client.h"
+#include "simlink/link_control.h"
 
 namespace tl {
 

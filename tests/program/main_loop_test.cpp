@@ -1,4 +1,4 @@
-#include "core/main_loop.h"
+#include "program/main_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST_F(MainLoopTest, WithoutSimulatorItWaitsForEventsAndNeverPolls) {
         }
     };
     loop.Main();
-    EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectFailed});
+    EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectFailed()});
     EXPECT_EQ(window.text("cmdStatus"), "Connect");
     EXPECT_EQ(poller.polls, 0);
     EXPECT_EQ(pump.waits, 5);
@@ -61,7 +61,7 @@ TEST_F(MainLoopTest, WithoutSimulatorItWaitsForEventsAndNeverPolls) {
 
 TEST_F(MainLoopTest, PausedLinkIsNotPolled) {
     pump.onYield = [&] {
-        if (poller.polls == 1 && link.linkState == LinkControl::Polling) {
+        if (poller.polls == 1 && link.linkState() == LinkControl::Polling) {
             link.cmdStatus_Click();  // Pause
         } else if (pump.waits == 2) {
             link.cmdExit_Click();
@@ -69,7 +69,7 @@ TEST_F(MainLoopTest, PausedLinkIsNotPolled) {
     };
     loop.Main();
     EXPECT_EQ(poller.polls, 1);
-    EXPECT_EQ(link.linkState, LinkControl::Paused);
+    EXPECT_EQ(link.linkState(), LinkControl::Paused);
     EXPECT_FALSE(client.isOpen());
 }
 

@@ -1,4 +1,4 @@
-#include "areas/area_table.h"
+#include "model/area_table.h"
 
 #include "common/failure.h"
 

@@ -1,4 +1,4 @@
-#include "core/main_loop.h"
+#include "program/main_loop.h"
 
 namespace tl {
 
@@ -17,9 +17,9 @@ void MainLoop::Main() {
         window_.show();
         client_.fsuipcInitialization();
         link_.connectLink();
-        link_.appRunning = true;
-        while (link_.appRunning) {
-            if (link_.linkState == LinkControl::Polling && link_.fsConnected) {
+        link_.startRunning();
+        while (link_.appRunning()) {
+            if (link_.linkState() == LinkControl::Polling && link_.connected()) {
                 poller_.plotPosition();
                 pump_.yield();
             } else {

@@ -1,4 +1,4 @@
-#include "map/area_edit_mouse.h"
+#include "program/area_edit_mouse.h"
 
 #include <cmath>
 #include <string>
@@ -6,6 +6,7 @@
 #include "common/colour.h"
 #include "editing/area_hit_test.h"
 #include "editing/edit_refused.h"
+#include "scasm/area_name_check.h"
 
 namespace tl {
 
@@ -220,7 +221,9 @@ void AreaEditMouse::contextMenu(std::size_t area) {
     if (entry == "Rename...") {
         if (const auto name =
                 prompts_->askText("New name of " + title + ":", model.areas[area].name)) {
-            perform([&](const AreaModel& m) { return AreaEdit::rename(m, area, *name); });
+            perform([&](const AreaModel& m) {
+                return AreaEdit::rename(m, area, *name, AreaNameCheck::problem);
+            });
             refresh();
         }
     } else if (entry == "Set Elevation...") {

@@ -4,17 +4,17 @@
 #include <functional>
 #include <optional>
 
-#include "areas/area_table.h"
 #include "common/number_text.h"
 #include "core/control_names.h"
 #include "core/edit_prompts.h"
 #include "core/map_drawing.h"
+#include "core/map_surface.h"
 #include "core/window.h"
 #include "core/window_events.h"
 #include "editing/area_editor.h"
 #include "editing/area_hit_test.h"
 #include "map/map_mouse.h"
-#include "map/map_surface.h"
+#include "model/area_table.h"
 
 namespace tl {
 

@@ -1,6 +1,9 @@
-#include "core/link_control.h"
+#include "simlink/link_control.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 #include "tests/support/fake_transport.h"
 #include "tests/support/fake_window.h"
@@ -30,11 +33,11 @@ protected:
 };
 
 TEST_F(LinkControlTest, MessagesAreComposedExactly) {
-    EXPECT_EQ(link.msgConnectFailed,
+    EXPECT_EQ(link.msgConnectFailed(),
               "Connection to Flight Simulator failed!\r\n\r\nPress the <Connect> button at the "
               "bottom of the window to Connect after starting Flight Simulator");
     EXPECT_EQ(
-        link.msgConnectLost,
+        link.msgConnectLost(),
         "Connection to Flight Simulator lost!\r\n\r\nPosition updates are no longer "
         "possible.\r\nPress the <Connect> button at the bottom of the window to Connect after "
         "starting Flight Simulator");
@@ -43,8 +46,8 @@ TEST_F(LinkControlTest, MessagesAreComposedExactly) {
 TEST_F(LinkControlTest, SuccessfulConnectPollsAndScalesTheMap) {
     link.connectLink();
     EXPECT_TRUE(client.isOpen());
-    EXPECT_TRUE(link.fsConnected);
-    EXPECT_EQ(link.linkState, LinkControl::Polling);
+    EXPECT_TRUE(link.connected());
+    EXPECT_EQ(link.linkState(), LinkControl::Polling);
     EXPECT_EQ(window.text("cmdStatus"), "Pause");
     EXPECT_EQ(map.scales, 1);
     EXPECT_TRUE(window.messages.empty());
@@ -54,10 +57,10 @@ TEST_F(LinkControlTest, FailedConnectShowsTheFailedMessageAndOffersConnect) {
     transport.windowClasses.clear();
     link.connectLink();
     EXPECT_FALSE(client.isOpen());
-    EXPECT_FALSE(link.fsConnected);
-    EXPECT_EQ(link.linkState, LinkControl::NotConnected);
+    EXPECT_FALSE(link.connected());
+    EXPECT_EQ(link.linkState(), LinkControl::NotConnected);
     EXPECT_EQ(window.text("cmdStatus"), "Connect");
-    EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectFailed});
+    EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectFailed()});
     EXPECT_EQ(map.scales, 0);
 }
 
@@ -68,53 +71,59 @@ TEST_F(LinkControlTest, StatusButtonFollowsTheStateTable) {
     // 1 -> Connect; the simulator has started meanwhile.
     transport.windowClasses = {"UIPCMAIN"};
     link.cmdStatus_Click();
-    EXPECT_EQ(link.linkState, LinkControl::Polling);
+    EXPECT_EQ(link.linkState(), LinkControl::Polling);
     EXPECT_EQ(window.text("cmdStatus"), "Pause");
 
     // 2 -> 3: polling stops, the link stays open.
     const int sendsBefore = transport.sends;
     link.cmdStatus_Click();
-    EXPECT_EQ(link.linkState, LinkControl::Paused);
+    EXPECT_EQ(link.linkState(), LinkControl::Paused);
     EXPECT_EQ(window.text("cmdStatus"), "Start");
     EXPECT_TRUE(client.isOpen());
-    EXPECT_TRUE(link.fsConnected);
+    EXPECT_TRUE(link.connected());
 
     // 3 -> 2 without a new connection.
     link.cmdStatus_Click();
-    EXPECT_EQ(link.linkState, LinkControl::Polling);
+    EXPECT_EQ(link.linkState(), LinkControl::Polling);
     EXPECT_EQ(window.text("cmdStatus"), "Pause");
     EXPECT_EQ(transport.sends, sendsBefore);
     EXPECT_EQ(map.scales, 1);
 }
 
 TEST_F(LinkControlTest, StatusInStartUpStateResumesPolling) {
-    ASSERT_EQ(link.linkState, LinkControl::StartUp);
+    ASSERT_EQ(link.linkState(), LinkControl::StartUp);
     link.cmdStatus_Click();
-    EXPECT_EQ(link.linkState, LinkControl::Polling);
+    EXPECT_EQ(link.linkState(), LinkControl::Polling);
     EXPECT_EQ(window.text("cmdStatus"), "Pause");
 }
 
 TEST_F(LinkControlTest, LinkFailureClosesTheLinkFromAnyState) {
-    for (const auto state :
-         {LinkControl::NotConnected, LinkControl::Polling, LinkControl::Paused}) {
+    // Each state as the user reaches it.
+    const std::pair<LinkControl::State, std::function<void()>> ways[] = {
+        {LinkControl::NotConnected, [&] { link.connectionLost(); }},
+        {LinkControl::Polling, [] {}},
+        {LinkControl::Paused, [&] { link.cmdStatus_Click(); }},
+    };
+    for (const auto& [state, reach] : ways) {
         link.connectLink();
-        link.linkState = state;
+        reach();
+        ASSERT_EQ(link.linkState(), state);
         window.messages.clear();
-        link.linkFailure(link.msgConnectLost);
+        link.linkFailure(link.msgConnectLost());
         EXPECT_FALSE(client.isOpen());
-        EXPECT_FALSE(link.fsConnected);
-        EXPECT_EQ(link.linkState, LinkControl::NotConnected);
+        EXPECT_FALSE(link.connected());
+        EXPECT_EQ(link.linkState(), LinkControl::NotConnected);
         EXPECT_EQ(window.text("cmdStatus"), "Connect");
-        EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectLost});
+        EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectLost()});
     }
 }
 
 TEST_F(LinkControlTest, ExitOnlyStopsTheLoop) {
     link.connectLink();
-    link.appRunning = true;
+    link.startRunning();
     link.cmdExit_Click();
-    EXPECT_FALSE(link.appRunning);
-    EXPECT_EQ(link.linkState, LinkControl::Polling);
+    EXPECT_FALSE(link.appRunning());
+    EXPECT_EQ(link.linkState(), LinkControl::Polling);
     EXPECT_TRUE(client.isOpen());
 }
 

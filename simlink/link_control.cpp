@@ -1,4 +1,4 @@
-#include "core/link_control.h"
+#include "simlink/link_control.h"
 
 #include "core/control_names.h"
 
@@ -14,45 +14,45 @@ constexpr const char* connectHint =
 LinkControl::LinkControl(FsuipcClient& client, Window& window) : client_(client), window_(window) {}
 
 void LinkControl::composeMessages() {
-    msgConnectFailed =
+    msgConnectFailed_ =
         std::string("Connection to Flight Simulator failed!") + crlf + crlf + connectHint;
-    msgConnectLost = std::string("Connection to Flight Simulator lost!") + crlf + crlf +
-                     "Position updates are no longer possible." + crlf + connectHint;
+    msgConnectLost_ = std::string("Connection to Flight Simulator lost!") + crlf + crlf +
+                      "Position updates are no longer possible." + crlf + connectHint;
 }
 
 void LinkControl::connectLink() {
     std::uint32_t result = 0;
     if (client_.fsuipcOpen(0, result)) {
-        fsConnected = true;
-        linkState = Polling;
+        fsConnected_ = true;
+        linkState_ = Polling;
         window_.setText(controls::cmdStatus, "Pause");
         if (map_ != nullptr) {
             map_->scaleMap();
         }
     } else {
-        linkFailure(msgConnectFailed);
+        linkFailure(msgConnectFailed_);
     }
 }
 
 void LinkControl::linkFailure(const std::string& message) {
     client_.fsuipcClose();
-    linkState = NotConnected;
-    fsConnected = false;
+    linkState_ = NotConnected;
+    fsConnected_ = false;
     window_.setText(controls::cmdStatus, "Connect");
     window_.showMessage(message);
 }
 
 void LinkControl::cmdStatus_Click() {
-    switch (linkState) {
+    switch (linkState_) {
         case NotConnected:
             connectLink();
             break;
         case Polling:
-            linkState = Paused;
+            linkState_ = Paused;
             window_.setText(controls::cmdStatus, "Start");
             break;
         default:
-            linkState = Polling;
+            linkState_ = Polling;
             window_.setText(controls::cmdStatus, "Pause");
             break;
     }

@@ -1,16 +1,11 @@
-#include "editing/area_text_check.h"
+#include "editing/elevation_check.h"
 
 #include "areas/area_line.h"
 #include "common/failure.h"
-#include "scasm/area_name_check.h"
 
 namespace tl {
 
-std::string AreaTextCheck::nameProblem(std::string_view name) {
-    return AreaNameCheck::problem(name);
-}
-
-std::string AreaTextCheck::elevationProblem(std::string_view elevation, const NumberText& numbers) {
+std::string ElevationCheck::problem(std::string_view elevation, const NumberText& numbers) {
     const std::string shown = "the elevation \"" + std::string(elevation) + "\"";
     if (elevation.empty()) {
         return "the elevation is empty";
@@ -27,7 +22,7 @@ std::string AreaTextCheck::elevationProblem(std::string_view elevation, const Nu
     } catch (const Failure&) {
         return shown + " is not a number";
     }
-    if (!(metres >= lowestElevation && metres <= highestElevation)) {
+    if (!(metres >= lowest && metres <= highest)) {
         return shown + " lies outside -1000 to 10000 m";
     }
     return {};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/map_scaling.h"
+#include "core/simulator_link.h"
+#include "core/window.h"
+#include "simlink/fsuipc_client.h"
+
+namespace tl {
+
+// The connection to the simulator as the user drives it: the Start/Pause/Connect button, the
+// lost-link handling and the Exit command.
+class LinkControl : public SimulatorLink {
+public:
+    enum State : std::uint8_t { StartUp = 0, NotConnected = 1, Polling = 2, Paused = 3 };
+
+    LinkControl(FsuipcClient& client, Window& window);
+
+    // The map is set up around the aircraft after every successful connect.
+    void attachMap(MapScaling& map) { map_ = &map; }
+
+    void composeMessages();
+    void connectLink();
+    void linkFailure(const std::string& message);
+    // An exchange failed: the link is dropped with the lost-connection message.
+    void connectionLost() { linkFailure(msgConnectLost_); }
+
+    void cmdStatus_Click();
+    void cmdExit_Click() { appRunning_ = false; }
+
+    // The program runs until Exit.
+    void startRunning() { appRunning_ = true; }
+    bool appRunning() const { return appRunning_; }
+
+    bool connected() const override { return fsConnected_; }
+    void close() override { client_.fsuipcClose(); }
+    State linkState() const { return linkState_; }
+
+    const std::string& msgConnectFailed() const { return msgConnectFailed_; }
+    const std::string& msgConnectLost() const { return msgConnectLost_; }
+
+private:
+    FsuipcClient& client_;
+    Window& window_;
+    MapScaling* map_ = nullptr;
+    bool appRunning_ = false;
+    bool fsConnected_ = false;
+    State linkState_ = StartUp;
+    std::string msgConnectFailed_;
+    std::string msgConnectLost_;
+};
+
+}  // namespace tl
