@@ -69,6 +69,12 @@ void AreaEditMouse::picMap_MouseDown(const MouseEvent& event) {
     mouse_.picMap_MouseDown(event);
 }
 
+// The map holds positions in single precision: a vertex placed on it takes the digits a single
+// shows, not the noise of its widening to a double.
+AreaTable::Vertex AreaEditMouse::mapPosition(float x, float y) const {
+    return {numbers_.parse(numbers_.format(y)), numbers_.parse(numbers_.format(x))};
+}
+
 // A vertex or an edge is within reach as far as the aircraft marker is wide, on the screen.
 AreaHit AreaEditMouse::hitAt(const MouseEvent& event) {
     const SurfaceScale scale = surface_.scale();
@@ -83,11 +89,13 @@ void AreaEditMouse::pressLeft(const MouseEvent& event) {
         case AreaHit::Kind::Edge:
             if ((event.shift & ctrlKey) != 0) {
                 // The inserted vertex is selected and can be dragged on at once.
+                const AreaTable::Vertex at =
+                    mapPosition(static_cast<float>(hit.at.lon), static_cast<float>(hit.at.lat));
                 if (perform([&](const AreaModel& m) {
-                        return AreaEdit::insertVertex(m, hit.area, hit.vertex, hit.at);
+                        return AreaEdit::insertVertex(m, hit.area, hit.vertex, at);
                     })) {
                     select(hit.area, hit.vertex);
-                    drag_ = Drag{hit.area, hit.vertex, hit.at};
+                    drag_ = Drag{hit.area, hit.vertex, at};
                 }
                 refresh();
                 return;
@@ -127,7 +135,8 @@ void AreaEditMouse::picMap_MouseUp(const MouseEvent& event) {
         drag_.reset();
         if (drag.moved) {
             perform([&](const AreaModel& m) {
-                return AreaEdit::moveVertex(m, drag.area, drag.vertex, {event.y, event.x});
+                return AreaEdit::moveVertex(m, drag.area, drag.vertex,
+                                            mapPosition(event.x, event.y));
             });
         }
         refresh();

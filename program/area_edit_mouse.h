@@ -60,6 +60,7 @@ private:
         bool moved = false;
     };
 
+    AreaTable::Vertex mapPosition(float x, float y) const;
     AreaHit hitAt(const MouseEvent& event);
     void pressLeft(const MouseEvent& event);
     void contextMenu(std::size_t area);

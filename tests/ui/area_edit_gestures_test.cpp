@@ -77,8 +77,7 @@ protected:
     std::string vertexLine(QPoint p) {
         const MapPoint m = window.surface().toMap(QPointF(p));
         const NumberText numbers('.');
-        return numbers.format(static_cast<double>(m.y)) + " " +
-               numbers.format(static_cast<double>(m.x)) + "\r\n";
+        return numbers.format(m.y) + " " + numbers.format(m.x) + "\r\n";
     }
     int highlighted() {
         const QImage& picture = window.surface().picture();
@@ -130,6 +129,7 @@ TEST_F(AreaEditGestures, SelectMoveInsertDeleteUndoAndRedoAVertex) {
     EXPECT_EQ(file(), moved);
     EXPECT_FLOAT_EQ(static_cast<float>(program.areas().areaPoints(1, 1).lon),
                     window.surface().toMap(QPointF(to)).x);
+    EXPECT_LE(vertexLine(to).size(), 20u);
 
     // Escape ends a drag without a change, and the release does not pan.
     const SurfaceScale scale = window.surface().scale();
