@@ -9,16 +9,8 @@
 
 namespace tl {
 
-AreaFile::AreaFile(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-                   const NumberText& numbers, AreaTable& table, PathRecord& path,
-                   MapSurface& surface)
-    : window_(window),
-      errors_(errors),
-      folder_(folder),
-      numbers_(numbers),
-      table_(table),
-      path_(path),
-      surface_(surface) {}
+AreaFile::AreaFile(const HandlerContext& context, MapSurface& surface)
+    : context_(context), surface_(surface) {}
 
 namespace {
 
@@ -49,18 +41,19 @@ AreaFile::LoadResult AreaFile::load(std::string_view text, const NumberText& num
 }
 
 void AreaFile::readData() {
-    errors_.guard("readData", [this] {
-        const auto path = folder_.file(files::areaFile);
+    context_.errors().guard("readData", [this] {
+        const auto path = context_.folder().file(files::areaFile);
         if (!TextFile::exists(path)) {
             TextFile::touch(path);
             return;
         }
-        const LoadResult result = load(TextFile::readAll(path), numbers_, table_);
+        const LoadResult result =
+            load(TextFile::readAll(path), context_.numbers(), context_.state().areas);
         if (result.areaName) {
-            window_.setText(controls::txtArea, *result.areaName);
+            context_.window().setText(controls::txtArea, *result.areaName);
         }
         if (result.elevation) {
-            window_.setText(controls::txtElevation, *result.elevation);
+            context_.window().setText(controls::txtElevation, *result.elevation);
         }
         if (result.failure) {
             throw *result.failure;
@@ -69,14 +62,13 @@ void AreaFile::readData() {
 }
 
 void AreaFile::cmdNewFile_Click() {
-    if (window_.isChecked(controls::mnuMethodArea16N)) {
-        TextFile::remove(folder_.file(files::areaFile));
-        table_.areaCount = 0;
-        path_.pathCount = 0;
-        table_.vertexCount = 0;
+    ProgramState& state = context_.state();
+    if (state.options.area16N()) {
+        TextFile::remove(context_.folder().file(files::areaFile));
+        state.resetCapture();
         surface_.clear();
     } else {
-        TextFile::remove(folder_.file(files::lwmFile));
+        TextFile::remove(context_.folder().file(files::lwmFile));
     }
 }
 

@@ -7,12 +7,9 @@
 
 #include "common/failure.h"
 #include "common/number_text.h"
-#include "common/program_folder.h"
-#include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/map_surface.h"
-#include "core/window.h"
 #include "model/area_table.h"
-#include "model/path_record.h"
 
 namespace tl {
 
@@ -29,8 +26,7 @@ public:
         std::size_t failedLine = 0;            // 1-based number of that line
     };
 
-    AreaFile(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-             const NumberText& numbers, AreaTable& table, PathRecord& path, MapSurface& surface);
+    AreaFile(const HandlerContext& context, MapSurface& surface);
 
     // Loads the lines of an area file into the table. The counts change only together with a
     // successful store, so after a stopped load they describe exactly what was stored: areaCount
@@ -48,12 +44,7 @@ public:
     void cmdNewFile_Click();
 
 private:
-    Window& window_;
-    ErrorReporter& errors_;
-    const ProgramFolder& folder_;
-    const NumberText& numbers_;
-    AreaTable& table_;
-    PathRecord& path_;
+    HandlerContext context_;
     MapSurface& surface_;
 };
 

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "common/number_text.h"
-#include "common/program_folder.h"
-#include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/map_drawing.h"
 #include "core/map_surface.h"
 #include "core/position_source.h"
-#include "core/window.h"
-#include "model/aircraft_position.h"
-#include "model/area_table.h"
-#include "model/path_record.h"
 
 namespace tl {
 
@@ -17,9 +11,7 @@ namespace tl {
 // appended to its file, flushed to the disk and closed before the command returns.
 class CaptureCommands {
 public:
-    CaptureCommands(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-                    const NumberText& numbers, AreaTable& table, PathRecord& path,
-                    const AircraftPosition& aircraft, PositionSource& position, MapDrawing& drawing,
+    CaptureCommands(const HandlerContext& context, PositionSource& position, MapDrawing& drawing,
                     MapSurface& surface);
 
     // New Area ("cmdAddArea"). Area16N: the empty line, "#" and the name, and the elevation go to
@@ -39,15 +31,8 @@ public:
     void txtElevation_DblClick();
 
 private:
-    bool area16N() const;
-
-    Window& window_;
-    ErrorReporter& errors_;
-    const ProgramFolder& folder_;
-    const NumberText& numbers_;
-    AreaTable& table_;
-    PathRecord& path_;
-    const AircraftPosition& aircraft_;
+    HandlerContext context_;
+    ProgramState& state_;
     PositionSource& position_;
     MapDrawing& drawing_;
     MapSurface& surface_;

@@ -3,14 +3,10 @@
 #include "areas/area_file.h"
 #include "areas/scenery_coverage.h"
 #include "areas/settings_reader.h"
-#include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/map_drawing.h"
 #include "core/map_surface.h"
 #include "core/simulator_link.h"
-#include "core/window.h"
-#include "model/area_table.h"
-#include "model/map_view.h"
-#include "model/path_record.h"
 
 namespace tl {
 
@@ -24,9 +20,8 @@ public:
         SceneryCoverage& coverage;
     };
 
-    FormStartup(Window& window, ErrorReporter& errors, SimulatorLink& link, MapView& view,
-                AreaTable& table, PathRecord& path, MapSurface& surface, MapDrawing& drawing,
-                Readers readers);
+    FormStartup(const HandlerContext& context, SimulatorLink& link, MapSurface& surface,
+                MapDrawing& drawing, Readers readers);
 
     // Puts the window into its starting state, then reads flatten.ini, flatten.txt and
     // Tilebound.dat. Failures of its own steps are reported under "Form_Load".
@@ -38,12 +33,8 @@ public:
     bool firstActivate = false;
 
 private:
-    Window& window_;
-    ErrorReporter& errors_;
+    HandlerContext context_;
     SimulatorLink& link_;
-    MapView& view_;
-    AreaTable& table_;
-    PathRecord& path_;
     MapSurface& surface_;
     MapDrawing& drawing_;
     Readers readers_;

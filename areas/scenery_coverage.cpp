@@ -6,14 +6,12 @@
 
 namespace tl {
 
-SceneryCoverage::SceneryCoverage(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-                                 const NumberText& numbers)
-    : window_(window), errors_(errors), folder_(folder), numbers_(numbers) {}
+SceneryCoverage::SceneryCoverage(const HandlerContext& context) : context_(context) {}
 
 void SceneryCoverage::readHeaderData() {
-    errors_.guard("readHeaderData", [this] {
-        const auto result =
-            list_.load(TextFile::readAll(folder_.file(files::coverageFile)), numbers_);
+    context_.errors().guard("readHeaderData", [this] {
+        const auto result = list_.load(
+            TextFile::readAll(context_.folder().file(files::coverageFile)), context_.numbers());
         if (result.failure) {
             throw *result.failure;
         }
@@ -21,22 +19,26 @@ void SceneryCoverage::readHeaderData() {
 }
 
 void SceneryCoverage::HypeFIle(double lat, double lon) {
-    errors_.guard("HypeFIle", [&] {
+    context_.errors().guard("HypeFIle", [&] {
+        Window& window = context_.window();
         const std::size_t found = list_.find(lat, lon);
         if (found == CoverageList::npos) {
             for (const std::string_view label :
                  {controls::lblHypFile, controls::lblHypN, controls::lblHypS, controls::lblHypE,
                   controls::lblHypW}) {
-                window_.setText(label, "N/A");
+                window.setText(label, notAvailable);
             }
+            coveringFile_ = notAvailable;
             return;
         }
+        const NumberText& numbers = context_.numbers();
         const CoverageList::Bounds b = list_.bounds(found);
-        window_.setText(controls::lblHypFile, list_.fileName(found));
-        window_.setText(controls::lblHypN, numbers_.pattern(b.north, "00.00"));
-        window_.setText(controls::lblHypS, numbers_.pattern(b.south, "00.00"));
-        window_.setText(controls::lblHypE, numbers_.pattern(b.east, "00.00"));
-        window_.setText(controls::lblHypW, numbers_.pattern(b.west, "00.00"));
+        coveringFile_ = list_.fileName(found);
+        window.setText(controls::lblHypFile, coveringFile_);
+        window.setText(controls::lblHypN, numbers.pattern(b.north, "00.00"));
+        window.setText(controls::lblHypS, numbers.pattern(b.south, "00.00"));
+        window.setText(controls::lblHypE, numbers.pattern(b.east, "00.00"));
+        window.setText(controls::lblHypW, numbers.pattern(b.west, "00.00"));
     });
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "areas/coverage_list.h"
-#include "common/number_text.h"
-#include "common/program_folder.h"
 #include "core/coverage_lookup.h"
-#include "core/error_reporter.h"
-#include "core/window.h"
+#include "core/handler_context.h"
 
 namespace tl {
 
@@ -13,8 +12,10 @@ namespace tl {
 // names the file covering a point in the five coverage labels.
 class SceneryCoverage : public CoverageLookup {
 public:
-    SceneryCoverage(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-                    const NumberText& numbers);
+    // What the labels show where no listed file covers the point, and before any lookup.
+    static constexpr const char* notAvailable = "N/A";
+
+    explicit SceneryCoverage(const HandlerContext& context);
 
     // Loads Tilebound.dat; failures are reported under "readHeaderData" and keep the records read.
     void readHeaderData();
@@ -22,15 +23,14 @@ public:
     // Shows the first listed file that covers the point and its bounds ("00.00"), or "N/A" in all
     // five labels, also when the list is empty. Failures are reported under "HypeFIle".
     void HypeFIle(double lat, double lon) override;
+    const std::string& coveringFile() const override { return coveringFile_; }
 
     const CoverageList& coverageList() const { return list_; }
 
 private:
-    Window& window_;
-    ErrorReporter& errors_;
-    const ProgramFolder& folder_;
-    const NumberText& numbers_;
+    HandlerContext context_;
     CoverageList list_;
+    std::string coveringFile_ = notAvailable;
 };
 
 }  // namespace tl

@@ -8,66 +8,58 @@
 #include "areas/line_failure.h"
 #include "common/integer_conversion.h"
 #include "common/text_file.h"
-#include "core/control_names.h"
 
 namespace tl {
 
 namespace {
 
-constexpr std::int16_t minLod = 5;
-constexpr std::int16_t maxLod = 15;
-constexpr std::int16_t defaultLod = 13;
-constexpr std::int16_t defaultDelay = 100;
-
-// A switch key acts when the line's last character is `last`, and sets its menu entry's mark.
+// A switch key acts when the line's last character is `last`, and sets its option to `value`.
 struct SwitchKey {
     std::string_view key;
     char last;
-    std::string_view entry;
-    bool checked;
+    bool Options::*option;
+    bool value;
 };
 
 constexpr std::array<SwitchKey, 7> switchKeys{{
-    {"path", '0', controls::mnuPlotPath, false},
-    {"sound", '0', controls::mnuSound, false},
-    {"coords", '1', controls::mnuCoords, true},
-    {"grid", '0', controls::mnuGrid, false},
-    {"numbers", '1', controls::mnuAreaNumbers, true},
-    {"counter", '0', controls::mnuCounter, false},
-    {"areas", '0', controls::mnuAllAreas, false},
+    {"path", '0', &Options::plotPath, false},
+    {"sound", '0', &Options::sound, false},
+    {"coords", '1', &Options::coords, true},
+    {"grid", '0', &Options::grid, false},
+    {"numbers", '1', &Options::areaNumbers, true},
+    {"counter", '0', &Options::counter, false},
+    {"areas", '0', &Options::allAreas, false},
 }};
-
-std::string_view gridLodEntry(int lod) {
-    return controls::mnuGridLod[static_cast<std::size_t>(lod - minLod)];
-}
 
 }  // namespace
 
-SettingsReader::SettingsReader(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-                               const NumberText& numbers, GridSettings& grid)
-    : window_(window), errors_(errors), folder_(folder), numbers_(numbers), grid_(grid) {}
+SettingsReader::SettingsReader(const HandlerContext& context)
+    : context_(context),
+      options_(context.state().options),
+      grid_(context.state().grid),
+      marks_(context.window(), options_, grid_) {}
 
 void SettingsReader::readSettings() {
-    errors_.guard("Read Settings", [this] {
+    context_.errors().guard("Read Settings", [this] {
         setDefaults();
-        apply(TextFile::readAll(folder_.file(files::settingsFile)));
+        apply(TextFile::readAll(context_.folder().file(files::settingsFile)));
     });
 }
 
 void SettingsReader::setDefaults() {
-    window_.setChecked(controls::mnuPlotPath, true);
-    window_.setChecked(controls::mnuSound, true);
-    window_.setChecked(controls::mnuCoords, false);
-    window_.setChecked(controls::mnuGrid, true);
-    grid_.gridLod = defaultLod;
-    for (int lod = minLod; lod <= maxLod; ++lod) {
-        window_.setChecked(gridLodEntry(lod), lod == defaultLod);
+    options_.plotPath = true;
+    options_.sound = true;
+    options_.coords = false;
+    options_.grid = true;
+    grid_.gridLod = GridSettings::defaultGridLod;
+    options_.areaNumbers = false;
+    grid_.linkDelay = GridSettings::defaultLinkDelay;
+    options_.counter = true;
+    options_.allAreas = true;
+    for (const OptionMarks::Switch& s : OptionMarks::switches()) {
+        marks_.show(s.option);
     }
-    window_.setChecked(controls::mnuAreaNumbers, false);
-    grid_.linkDelay = defaultDelay;
-    window_.setVisible(controls::lblPC, true);
-    window_.setChecked(controls::mnuCounter, true);
-    window_.setChecked(controls::mnuAllAreas, true);
+    marks_.showGridLod();
 }
 
 void SettingsReader::apply(std::string_view text) {
@@ -99,10 +91,8 @@ void SettingsReader::applyLine(std::string_view line) {
     for (const SwitchKey& s : switchKeys) {
         if (key == s.key) {
             if (line.back() == s.last) {
-                window_.setChecked(s.entry, s.checked);
-                if (s.entry == controls::mnuCounter) {
-                    window_.setVisible(controls::lblPC, false);
-                }
+                options_.*s.option = s.value;
+                marks_.show(s.option);
             }
             return;
         }
@@ -110,18 +100,17 @@ void SettingsReader::applyLine(std::string_view line) {
 }
 
 std::int16_t SettingsReader::value16(std::string_view value) const {
-    return toInt16(numbers_.parse(value));
+    return toInt16(context_.numbers().parse(value));
 }
 
 void SettingsReader::setGridLod(std::string_view value) {
     const std::int16_t lod = value16(value);
-    if (lod < minLod || lod > maxLod) {
+    if (lod < GridSettings::lowestGridLod || lod > GridSettings::highestGridLod) {
         throw Failure(FailureCode::IndexOutOfRange,
                       "lod=" + std::to_string(lod) + " names no Grid LOD entry (5 to 15)");
     }
-    window_.setChecked(gridLodEntry(grid_.gridLod), false);
     grid_.gridLod = lod;
-    window_.setChecked(gridLodEntry(lod), true);
+    marks_.showGridLod();
 }
 
 void SettingsReader::setLinkDelay(std::string_view value) {

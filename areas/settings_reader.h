@@ -3,20 +3,16 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/number_text.h"
-#include "common/program_folder.h"
-#include "core/error_reporter.h"
-#include "core/window.h"
-#include "model/grid_settings.h"
+#include "core/handler_context.h"
+#include "core/option_marks.h"
 
 namespace tl {
 
-// Reads flatten.ini once at start-up into the menu marks, the counter's visibility and the grid
-// settings. The file is never written.
+// Reads flatten.ini once at start-up into the options and the grid settings, which the menu marks
+// and the counter's visibility then show. The file is never written.
 class SettingsReader {
 public:
-    SettingsReader(Window& window, ErrorReporter& errors, const ProgramFolder& folder,
-                   const NumberText& numbers, GridSettings& grid);
+    explicit SettingsReader(const HandlerContext& context);
 
     // Sets the defaults, then applies flatten.ini; failures are reported under "Read Settings".
     void readSettings();
@@ -38,11 +34,10 @@ private:
     void setLinkDelay(std::string_view value);
     std::int16_t value16(std::string_view value) const;
 
-    Window& window_;
-    ErrorReporter& errors_;
-    const ProgramFolder& folder_;
-    const NumberText& numbers_;
+    HandlerContext context_;
+    Options& options_;
     GridSettings& grid_;
+    OptionMarks marks_;
 };
 
 }  // namespace tl

@@ -23,10 +23,10 @@ void readDataOfAFullAreaFile(benchmark::State& state) {
     ErrorReporter errors(window);
     const ProgramFolder programFolder(folder.path());
     const NumberText numbers;
-    AreaTable table;
-    PathRecord path;
+    ProgramState program;
+    AreaTable& table = program.areas;
     test::RecordingSurface surface;
-    AreaFile file(window, errors, programFolder, numbers, table, path, surface);
+    AreaFile file({window, errors, programFolder, numbers, program}, surface);
     for (auto _ : state) {
         table.areaCount = 0;
         table.vertexCount = 0;
@@ -73,13 +73,15 @@ struct CoverageBench {
     ErrorReporter errors{window};
     ProgramFolder folder{file.folder.path()};
     NumberText numbers;
+    ProgramState program;
+    HandlerContext context{window, errors, folder, numbers, program};
 };
 
 void readHeaderDataOfAFullList(benchmark::State& state) {
     CoverageBench bench;
     std::size_t records = 0;
     for (auto _ : state) {
-        SceneryCoverage coverage(bench.window, bench.errors, bench.folder, bench.numbers);
+        SceneryCoverage coverage(bench.context);
         coverage.readHeaderData();
         records = coverage.coverageList().size();
     }
@@ -91,7 +93,7 @@ BENCHMARK(readHeaderDataOfAFullList)->Unit(benchmark::kMillisecond);
 
 void hypeFileWithNoMatchInAFullList(benchmark::State& state) {
     CoverageBench bench;
-    SceneryCoverage coverage(bench.window, bench.errors, bench.folder, bench.numbers);
+    SceneryCoverage coverage(bench.context);
     coverage.readHeaderData();
     for (auto _ : state) {
         coverage.HypeFIle(0, 0);

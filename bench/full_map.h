@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/number_text.h"
+#include "common/program_folder.h"
+#include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/map_surface.h"
 #include "core/window.h"
-#include "model/area_table.h"
-#include "model/grid_settings.h"
-#include "model/path_record.h"
+#include "model/program_state.h"
 #include "tests/support/fake_simulator_link.h"
 
 namespace tl::bench {
@@ -15,6 +17,8 @@ struct FullMap {
     static constexpr SurfaceScale view{8.425f, 47.585f, 0.25f, -0.25f};
 
     FullMap() {
+        AreaTable& areas = state.areas;
+        PathRecord& path = state.path;
         for (int a = 1; a <= AreaTable::maxAreas; ++a) {
             for (int v = 1; v <= AreaTable::maxVertices; ++v) {
                 areas.setAreaPoint(a, v, 47.35 + a * 0.001 + v * 0.0001, 8.45 + v * 0.0002);
@@ -27,18 +31,19 @@ struct FullMap {
             path.store(k, 47.35 + k * 0.000003, 8.45 + k * 0.000003);
         }
         path.pathCount = PathRecord::capacity;
-        grid.gridLod = 15;
+        state.grid.gridLod = 15;
+        Options& o = state.options;
+        o.grid = o.allAreas = o.areaNumbers = o.plotPath = true;
     }
 
-    static void switchEverythingOn(Window& window) {
-        for (const char* entry : {"mnuGrid", "mnuAllAreas", "mnuAreaNumbers", "mnuPlotPath"}) {
-            window.setChecked(entry, true);
-        }
+    // The painter's context with the given window.
+    HandlerContext context(Window& window, ErrorReporter& errors) {
+        return {window, errors, folder, numbers, state};
     }
 
-    AreaTable areas;
-    PathRecord path;
-    GridSettings grid;
+    ProgramState state;
+    ProgramFolder folder{"."};
+    NumberText numbers;
     test::FakeSimulatorLink link;
 };
 

@@ -41,14 +41,11 @@ private:
 void BM_RedrawMapAtCapacity(benchmark::State& state) {
     CountingSurface surface;
     surface.setScale(bench::FullMap::view);
-    const bench::FullMap map;
+    bench::FullMap map;
     test::FakeWindow window;
-    bench::FullMap::switchEverythingOn(window);
     test::FakeEventPump pump;
     ErrorReporter errors(window);
-    NumberText numbers;
-    MapPainter painter(surface, map.areas, map.path, map.grid, map.link, window, pump, errors,
-                       numbers);
+    MapPainter painter(map.context(window, errors), surface, map.link, pump);
 
     for (auto _ : state) {
         painter.redrawMap();

@@ -24,7 +24,7 @@ namespace {
 struct Poll {
     explicit Poll(FsuipcTransport& transport)
         : client(transport, [this](const std::string& text) { window.showMessage(text); }) {
-        window.setChecked("mnuPlotPath", true);
+        program.options.plotPath = true;
         link.composeMessages();
         client.fsuipcInitialization();
         link.connectLink();
@@ -51,17 +51,16 @@ struct Poll {
     test::FakeWindow window;
     FsuipcClient client;
     LinkControl link{client, window};
-    AircraftPosition position;
     NumberText numbers;
     ErrorReporter errors{window};
-    PositionReader reader{client, link, position, window, numbers, errors};
+    ProgramFolder folder{"."};
+    ProgramState program;
+    HandlerContext context{window, errors, folder, numbers, program};
+    PositionReader reader{context, client, link};
     test::RecordingSurface surface;
-    PathRecord path;
-    AreaTable areas;
-    GridSettings grid;
     test::FakeEventPump pump;
-    MapPainter painter{surface, areas, path, grid, link, window, pump, errors, numbers};
-    PositionTracker tracker{reader, position, path, surface, painter, window, errors};
+    MapPainter painter{context, surface, link, pump};
+    PositionTracker tracker{context, reader, surface, painter};
 };
 
 // fsuipc-sim flying its demo circuit, over the real POSIX transport.

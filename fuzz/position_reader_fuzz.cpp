@@ -8,9 +8,10 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "common/program_folder.h"
 #include "core/error_reporter.h"
 #include "fuzz/support/fuzz_check.h"
-#include "model/aircraft_position.h"
+#include "model/program_state.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/fsuipc_simulator_memory.h"
 #include "simlink/link_control.h"
@@ -39,16 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fake.memory.write(SimulatorMemory::latitudeOffset, input.ConsumeIntegral<std::int64_t>());
 
     tl::test::FakeWindow window;
-    window.setChecked("mnuCoords", input.ConsumeBool());
+    tl::ProgramState state;
+    state.options.coords = input.ConsumeBool();
     const tl::NumberText numbers(input.ConsumeBool() ? ',' : '.');
     tl::FsuipcClient client(fake, [&window](const std::string& text) { window.showMessage(text); });
     tl::LinkControl link(client, window);
     link.composeMessages();
     link.connectLink();
     check(link.connected(), "the link opens");
-    tl::AircraftPosition position;
+    const tl::AircraftPosition& position = state.aircraft;
     tl::ErrorReporter errors(window);
-    tl::PositionReader reader(client, link, position, window, numbers, errors);
+    const tl::ProgramFolder folder("/nonexistent");
+    tl::PositionReader reader({window, errors, folder, numbers, state}, client, link);
     reader.getPosition();
 
     check(window.messages.empty(), "any values are shown without a failure");
@@ -68,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(remainder > -128 && remainder < 128, "the remainder below one metre");
     check(std::fabs(whole + remainder / 128.0 - metres) <= 1 / 256.0,
           "metres and remainder make the altitude");
-    if (!window.isChecked("mnuCoords")) {
+    if (!state.options.coords) {
         check(std::fabs(numbers.parse(window.text("lblLat")) - position.planeLat) <=
                   1e-13 + 1e-14 * std::fabs(position.planeLat),
               "the latitude label shows the latitude");

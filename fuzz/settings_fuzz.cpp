@@ -10,7 +10,7 @@
 #include "common/program_folder.h"
 #include "core/error_reporter.h"
 #include "fuzz/support/fuzz_check.h"
-#include "model/grid_settings.h"
+#include "model/program_state.h"
 #include "tests/support/fake_window.h"
 
 using tl::fuzz::check;
@@ -22,8 +22,9 @@ void applyUnder(std::string_view text, char mark) {
     tl::ErrorReporter errors(window);
     const tl::ProgramFolder folder("/nonexistent");
     const tl::NumberText numbers(mark);
-    tl::GridSettings grid;
-    tl::SettingsReader reader(window, errors, folder, numbers, grid);
+    tl::ProgramState state;
+    const tl::GridSettings& grid = state.grid;
+    tl::SettingsReader reader({window, errors, folder, numbers, state});
     reader.setDefaults();
     try {
         reader.apply(text);

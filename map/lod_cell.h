@@ -9,10 +9,6 @@ namespace tl {
 // from 0; one LOD 8 cell holds 32 x 32 LOD 13 cells.
 class LodCell {
 public:
-    // The levels the map's grid can show.
-    static constexpr int lowestGridLod = 5;
-    static constexpr int highestGridLod = 15;
-
     static double rowHeight(int lod);
     static double columnWidth(int lod);
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
-#include "common/number_text.h"
-#include "common/program_folder.h"
 #include "core/coverage_lookup.h"
-#include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/map_drawing.h"
 #include "core/map_surface.h"
-#include "core/window.h"
 #include "core/window_events.h"
+#include "map/lod_cell.h"
 
 namespace tl {
 
@@ -17,11 +17,8 @@ namespace tl {
 // LOD 13 cell records that a double-click appends to bgl-asm.txt.
 class MapMouse {
 public:
-    static constexpr const char* cursorName = "h_move.cur";
-    static constexpr const char* captureFileName = "bgl-asm.txt";
-
-    MapMouse(MapSurface& surface, MapDrawing& drawing, CoverageLookup& coverage, Window& window,
-             const NumberText& numbers, const ProgramFolder& programFolder, ErrorReporter& errors);
+    MapMouse(const HandlerContext& context, MapSurface& surface, MapDrawing& drawing,
+             CoverageLookup& coverage);
 
     void picMap_MouseDown(const MouseEvent& event);
     void picMap_MouseMove(const MouseEvent& event);
@@ -37,13 +34,12 @@ private:
     std::string positionText(double degrees) const;
     std::string captureLine() const;
 
+    HandlerContext context_;
     MapSurface& surface_;
     MapDrawing& drawing_;
     CoverageLookup& coverage_;
-    Window& window_;
-    const NumberText& numbers_;
-    const ProgramFolder& programFolder_;
-    ErrorReporter& errors_;
+    // The cells the labels show for the last position under the pointer; none before the first.
+    std::optional<LodCell> cell_;
 };
 
 }  // namespace tl

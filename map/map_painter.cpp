@@ -4,7 +4,6 @@
 
 #include "common/failure.h"
 #include "common/integer_conversion.h"
-#include "core/control_names.h"
 #include "map/colour_text.h"
 #include "map/lod_cell.h"
 
@@ -27,31 +26,24 @@ std::int16_t lineCount(double extent, double cellSize) {
 
 }  // namespace
 
-MapPainter::MapPainter(MapSurface& surface, const AreaTable& areas, const PathRecord& path,
-                       const GridSettings& grid, const SimulatorLink& link, const Window& window,
-                       EventPump& pump, ErrorReporter& errors, const NumberText& numbers)
-    : surface_(surface),
-      areas_(areas),
-      path_(path),
-      grid_(grid),
-      link_(link),
-      window_(window),
-      pump_(pump),
-      errors_(errors),
-      numbers_(numbers) {}
+MapPainter::MapPainter(const HandlerContext& context, MapSurface& surface,
+                       const SimulatorLink& link, EventPump& pump)
+    : context_(context), state_(context.state()), surface_(surface), link_(link), pump_(pump) {}
 
 void MapPainter::redrawMap() {
-    errors_.guard("redrawMap", [&] {
+    context_.errors().guard("redrawMap", [&] {
         surface_.clear();
-        if (window_.isChecked(controls::mnuGrid) && link_.connected()) {
+        const Options& options = state_.options;
+        const AreaTable& areas = state_.areas;
+        if (options.grid && link_.connected()) {
             drawGrid();
         }
-        if (window_.isChecked(controls::mnuAllAreas)) {
-            for (std::int32_t area = 1; area < areas_.areaCount; ++area) {
-                LinkVertices(area, areas_.areaVertexCount(area), black, black, 0);
+        if (options.allAreas) {
+            for (std::int32_t area = 1; area < areas.areaCount; ++area) {
+                LinkVertices(area, areas.areaVertexCount(area), colours::black, colours::black, 0);
             }
         }
-        if (window_.isChecked(controls::mnuPlotPath)) {
+        if (options.plotPath) {
             drawPath();
         }
         drawCurrentVertices();
@@ -63,41 +55,44 @@ void MapPainter::redrawMap() {
 
 void MapPainter::drawPath() {
     surface_.setPenWidth(thinPen);
-    surface_.setPenColour(magenta);
-    for (std::int32_t slot = 1; slot <= path_.pathCount; ++slot) {
+    surface_.setPenColour(colours::magenta);
+    const PathRecord& path = state_.path;
+    for (std::int32_t slot = 1; slot <= path.pathCount; ++slot) {
         if (slot > PathRecord::capacity) {
             throw Failure(FailureCode::IndexOutOfRange);
         }
-        const PathRecord::Point& p = path_.at(slot);
+        const PathRecord::Point& p = path.at(slot);
         surface_.point(single(p.lon), single(p.lat));
     }
 }
 
 void MapPainter::drawCurrentVertices() {
     surface_.setPenWidth(dotPen);
-    surface_.setPenColour(blue);
-    for (std::int32_t vertex = 1; vertex <= areas_.vertexCount; ++vertex) {
-        const AreaTable::Vertex& v = areas_.areaPoints(areas_.areaCount, vertex);
+    surface_.setPenColour(colours::blue);
+    const AreaTable& areas = state_.areas;
+    for (std::int32_t vertex = 1; vertex <= areas.vertexCount; ++vertex) {
+        const AreaTable::Vertex& v = areas.areaPoints(areas.areaCount, vertex);
         surface_.point(single(v.lon), single(v.lat));
     }
 }
 
 void MapPainter::pauseIfStepwise(int stepwise) {
     if (stepwise == 1) {
-        pump_.pause(grid_.linkDelay);
+        pump_.pause(state_.grid.linkDelay);
     }
 }
 
 void MapPainter::LinkVertices(int areaNumber, int pointCount, Colour lineColour, Colour dotColour,
                               int stepwise) {
-    errors_.guard("LinkVertices", [&] {
+    context_.errors().guard("LinkVertices", [&] {
         // Copies: the table may change under the yields below.
-        const AreaTable::Vertex first = areas_.areaPoints(areaNumber, 1);
+        const AreaTable& areas = state_.areas;
+        const AreaTable::Vertex first = areas.areaPoints(areaNumber, 1);
         surface_.setCurrentPoint(single(first.lon), single(first.lat));
         surface_.setPenWidth(dotPen);
         surface_.point(single(first.lon), single(first.lat), dotColour);
         for (int vertex = 2; vertex <= pointCount; ++vertex) {
-            const AreaTable::Vertex v = areas_.areaPoints(areaNumber, vertex);
+            const AreaTable::Vertex v = areas.areaPoints(areaNumber, vertex);
             surface_.setPenWidth(thinPen);
             surface_.lineTo(single(v.lon), single(v.lat), lineColour);
             surface_.setPenWidth(dotPen);
@@ -110,18 +105,18 @@ void MapPainter::LinkVertices(int areaNumber, int pointCount, Colour lineColour,
         surface_.setPenWidth(dotPen);
         surface_.point(single(first.lon), single(first.lat), dotColour);
         pauseIfStepwise(stepwise);
-        if (areaNumber < areas_.areaCount && window_.isChecked(controls::mnuAreaNumbers)) {
-            surface_.setPenColour(black);
-            surface_.text(" " + numbers_.format(static_cast<double>(areaNumber)));
+        if (areaNumber < areas.areaCount && state_.options.areaNumbers) {
+            surface_.setPenColour(colours::black);
+            surface_.text(" " + context_.numbers().format(static_cast<double>(areaNumber)));
         }
         pump_.yield();
     });
 }
 
 void MapPainter::drawGrid() {
-    errors_.guard("drawGrid", [&] {
-        const int lod = grid_.gridLod;
-        if (lod < LodCell::lowestGridLod || lod > LodCell::highestGridLod) {
+    context_.errors().guard("drawGrid", [&] {
+        const int lod = state_.grid.gridLod;
+        if (lod < GridSettings::lowestGridLod || lod > GridSettings::highestGridLod) {
             return;
         }
         const double rowHeight = LodCell::rowHeight(lod);

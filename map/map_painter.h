@@ -3,16 +3,11 @@
 #include <functional>
 
 #include "common/colour.h"
-#include "common/number_text.h"
-#include "core/error_reporter.h"
 #include "core/event_pump.h"
+#include "core/handler_context.h"
 #include "core/map_drawing.h"
 #include "core/map_surface.h"
 #include "core/simulator_link.h"
-#include "core/window.h"
-#include "model/area_table.h"
-#include "model/grid_settings.h"
-#include "model/path_record.h"
 
 namespace tl {
 
@@ -20,15 +15,11 @@ namespace tl {
 // path and the vertices of the current area.
 class MapPainter : public MapDrawing {
 public:
-    static constexpr Colour black = rgb(0, 0, 0);
-    static constexpr Colour blue = rgb(0, 0, 255);
-    static constexpr Colour magenta = rgb(255, 0, 255);
     // The grid colour as the program holds it; converted each time the grid is drawn.
     static constexpr const char* gridColourText = "&HDEC4B0&";
 
-    MapPainter(MapSurface& surface, const AreaTable& areas, const PathRecord& path,
-               const GridSettings& grid, const SimulatorLink& link, const Window& window,
-               EventPump& pump, ErrorReporter& errors, const NumberText& numbers);
+    MapPainter(const HandlerContext& context, MapSurface& surface, const SimulatorLink& link,
+               EventPump& pump);
 
     void redrawMap() override;
     void LinkVertices(int areaNumber, int pointCount, Colour lineColour, Colour dotColour,
@@ -43,15 +34,11 @@ private:
     void drawCurrentVertices();
     void pauseIfStepwise(int stepwise);
 
+    HandlerContext context_;
+    const ProgramState& state_;
     MapSurface& surface_;
-    const AreaTable& areas_;
-    const PathRecord& path_;
-    const GridSettings& grid_;
     const SimulatorLink& link_;
-    const Window& window_;
     EventPump& pump_;
-    ErrorReporter& errors_;
-    const NumberText& numbers_;
     std::function<void()> overlay_;
 };
 

@@ -6,29 +6,27 @@
 
 namespace tl {
 
-MapScale::MapScale(MapView& view, PositionSource& source, const AircraftPosition& position,
-                   MapSurface& surface, MapDrawing& drawing, Window& window,
-                   const NumberText& numbers, ErrorReporter& errors)
-    : view_(view),
+MapScale::MapScale(const HandlerContext& context, PositionSource& source, MapSurface& surface,
+                   MapDrawing& drawing)
+    : context_(context),
+      view_(context.state().view),
       source_(source),
-      position_(position),
       surface_(surface),
-      drawing_(drawing),
-      window_(window),
-      numbers_(numbers),
-      errors_(errors) {}
+      drawing_(drawing) {}
 
 void MapScale::scaleMap() {
-    errors_.guard("ScaleMap", [&] {
+    context_.errors().guard("ScaleMap", [&] {
         source_.getPosition();
+        const AircraftPosition& position = context_.state().aircraft;
         SurfaceScale scale;
-        scale.left = static_cast<float>(position_.planeLon - double{view_.mapHalfWidth});
-        scale.top = static_cast<float>(position_.planeLat + double{view_.mapHalfHeight});
+        scale.left = static_cast<float>(position.planeLon - double{view_.mapHalfWidth});
+        scale.top = static_cast<float>(position.planeLat + double{view_.mapHalfHeight});
         scale.width = view_.mapWidth;
         scale.height = -view_.mapHeight;
         surface_.setScale(scale);
-        window_.setText(controls::lblScale,
-                        numbers_.pattern(-double{surface_.scale().height}, "0.0####"));
+        context_.window().setText(
+            controls::lblScale,
+            context_.numbers().pattern(-double{surface_.scale().height}, "0.0####"));
         drawing_.redrawMap();
     });
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "common/number_text.h"
-#include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/map_drawing.h"
 #include "core/map_scaling.h"
 #include "core/map_surface.h"
 #include "core/position_source.h"
-#include "core/window.h"
-#include "model/aircraft_position.h"
-#include "model/map_view.h"
 
 namespace tl {
 
@@ -22,9 +18,8 @@ public:
     static constexpr float minimumExtent = 1.0f / 4096;
     static constexpr float maximumExtent = 1024.0f;
 
-    MapScale(MapView& view, PositionSource& source, const AircraftPosition& position,
-             MapSurface& surface, MapDrawing& drawing, Window& window, const NumberText& numbers,
-             ErrorReporter& errors);
+    MapScale(const HandlerContext& context, PositionSource& source, MapSurface& surface,
+             MapDrawing& drawing);
 
     // Reads the position, centres the map on it, shows the scale and redraws.
     void scaleMap() override;
@@ -39,14 +34,11 @@ public:
 private:
     void resize(float factor);
 
+    HandlerContext context_;
     MapView& view_;
     PositionSource& source_;
-    const AircraftPosition& position_;
     MapSurface& surface_;
     MapDrawing& drawing_;
-    Window& window_;
-    const NumberText& numbers_;
-    ErrorReporter& errors_;
 };
 
 }  // namespace tl

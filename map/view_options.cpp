@@ -1,104 +1,88 @@
 #include "map/view_options.h"
 
-#include <string>
-
 #include "core/control_names.h"
 
 namespace tl {
 
-namespace {
-
-std::string_view gridLodEntry(int index) {
-    return controls::mnuGridLod[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
-
-ViewOptions::ViewOptions(Window& window, GridSettings& grid, AreaTable& areas, PathRecord& path,
-                         MapSurface& surface, MapDrawing& drawing)
-    : window_(window),
-      grid_(grid),
-      areas_(areas),
-      path_(path),
+ViewOptions::ViewOptions(const HandlerContext& context, MapSurface& surface, MapDrawing& drawing,
+                         const CoverageLookup& coverage)
+    : context_(context),
+      state_(context.state()),
       surface_(surface),
-      drawing_(drawing) {}
+      drawing_(drawing),
+      coverage_(coverage),
+      marks_(context.window(), state_.options, state_.grid) {}
 
-bool ViewOptions::toggle(std::string_view entry) {
-    const bool checked = !window_.isChecked(entry);
-    window_.setChecked(entry, checked);
-    return checked;
+void ViewOptions::toggle(bool Options::*option) {
+    state_.options.*option = !(state_.options.*option);
+    marks_.show(option);
 }
 
 void ViewOptions::mnuSound_Click() {
-    toggle(controls::mnuSound);
+    toggle(&Options::sound);
 }
 
 void ViewOptions::mnuPlotPath_Click() {
-    toggle(controls::mnuPlotPath);
+    toggle(&Options::plotPath);
 }
 
 void ViewOptions::mnuCounter_Click() {
-    window_.setVisible(controls::lblPC, toggle(controls::mnuCounter));
+    toggle(&Options::counter);
 }
 
 void ViewOptions::mnuAllAreas_Click() {
-    toggle(controls::mnuAllAreas);
+    toggle(&Options::allAreas);
 }
 
 void ViewOptions::mnuAreaNumbers_Click() {
-    toggle(controls::mnuAreaNumbers);
+    toggle(&Options::areaNumbers);
 }
 
 void ViewOptions::mnuGrid_Click() {
-    toggle(controls::mnuGrid);
+    toggle(&Options::grid);
     drawing_.redrawMap();
 }
 
 void ViewOptions::mnuCoords_Click() {
-    toggle(controls::mnuCoords);
+    toggle(&Options::coords);
 }
 
 void ViewOptions::mnuGridLod_Click(int index) {
     if (index < 0 || index >= gridLodEntries) {
         return;
     }
-    // Every entry loses its mark, not only the one of `gridLod`: a level that a faulty settings
-    // file put outside the menu names no entry, and exactly one entry must end up marked.
-    for (int entry = 0; entry < gridLodEntries; ++entry) {
-        window_.setChecked(gridLodEntry(entry), false);
-    }
-    grid_.gridLod = static_cast<std::int16_t>(index + LodCell::lowestGridLod);
-    window_.setChecked(gridLodEntry(index), true);
+    state_.grid.gridLod = static_cast<std::int16_t>(index + GridSettings::lowestGridLod);
+    marks_.showGridLod();
     drawing_.redrawMap();
 }
 
 void ViewOptions::dropCapturedAreas() {
-    areas_.areaCount = 0;
-    areas_.vertexCount = 0;
-    path_.pathCount = 0;
-    window_.setText(controls::txtArea, "");
-    window_.setText(controls::txtElevation, "");
+    state_.resetCapture();
+    Window& window = context_.window();
+    window.setText(controls::txtArea, "");
+    window.setText(controls::txtElevation, "");
     surface_.clear();
     drawing_.redrawMap();
 }
 
-void ViewOptions::selectMethod(bool lwm) {
+void ViewOptions::selectMethod(CaptureMethod method) {
     // Captures are given up only when the method really changes.
-    if (window_.isChecked(lwm ? controls::mnuMethodArea16N : controls::mnuMethodLWM)) {
+    if (state_.options.method != method) {
         dropCapturedAreas();
     }
-    window_.setChecked(controls::mnuMethodArea16N, !lwm);
-    window_.setChecked(controls::mnuMethodLWM, lwm);
-    window_.setCaption(lwm ? "Terralevel - LWM" : "Terralevel - Area16N");
+    state_.options.method = method;
+    marks_.showMethod();
+    context_.window().setCaption(method == CaptureMethod::LWM ? "Terralevel - LWM"
+                                                              : "Terralevel - Area16N");
 }
 
 void ViewOptions::mnuMethodArea16N_Click() {
-    selectMethod(false);
+    selectMethod(CaptureMethod::Area16N);
 }
 
 void ViewOptions::mnuMethodLWM_Click() {
-    selectMethod(true);
-    window_.setText(controls::txtArea, window_.text(controls::lblHypFile));
+    selectMethod(CaptureMethod::LWM);
+    context_.window().setText(controls::txtArea, coverage_.coveringFile());
 }
 
 }  // namespace tl

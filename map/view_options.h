@@ -1,26 +1,23 @@
 #pragma once
 
-#include <string_view>
-
+#include "core/coverage_lookup.h"
+#include "core/handler_context.h"
 #include "core/map_drawing.h"
 #include "core/map_surface.h"
-#include "core/window.h"
-#include "map/lod_cell.h"
-#include "model/area_table.h"
-#include "model/grid_settings.h"
-#include "model/path_record.h"
+#include "core/option_marks.h"
 
 namespace tl {
 
-// The menu entries of the view and behaviour options: each option is its entry's check mark; the
-// grid's level is also held as `gridLod`.
+// The menu entries of the view and behaviour options: each click changes the option in the
+// program's state, and the entry's check mark shows it.
 class ViewOptions {
 public:
     // Entries "LOD  5" to "LOD 15", indexes 0 to 10.
-    static constexpr int gridLodEntries = LodCell::highestGridLod - LodCell::lowestGridLod + 1;
+    static constexpr int gridLodEntries =
+        GridSettings::highestGridLod - GridSettings::lowestGridLod + 1;
 
-    ViewOptions(Window& window, GridSettings& grid, AreaTable& areas, PathRecord& path,
-                MapSurface& surface, MapDrawing& drawing);
+    ViewOptions(const HandlerContext& context, MapSurface& surface, MapDrawing& drawing,
+                const CoverageLookup& coverage);
 
     void mnuSound_Click();
     void mnuPlotPath_Click();
@@ -34,16 +31,16 @@ public:
     void mnuMethodLWM_Click();
 
 private:
-    bool toggle(std::string_view entry);
+    void toggle(bool Options::*option);
     void dropCapturedAreas();
-    void selectMethod(bool lwm);
+    void selectMethod(CaptureMethod method);
 
-    Window& window_;
-    GridSettings& grid_;
-    AreaTable& areas_;
-    PathRecord& path_;
+    HandlerContext context_;
+    ProgramState& state_;
     MapSurface& surface_;
     MapDrawing& drawing_;
+    const CoverageLookup& coverage_;
+    OptionMarks marks_;
 };
 
 }  // namespace tl

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/colour.h"
+#include "core/control_names.h"
 #include "editing/area_hit_test.h"
 #include "editing/edit_refused.h"
 #include "scasm/area_name_check.h"
@@ -29,19 +30,19 @@ std::string areaTitle(const AreaModel& model, std::size_t area) {
 
 }  // namespace
 
-AreaEditMouse::AreaEditMouse(MapMouse& mouse, MapSurface& surface, MapDrawing& drawing,
-                             Window& window, AreaTable& table, AreaEditor& editor,
-                             const NumberText& numbers)
-    : mouse_(mouse),
+AreaEditMouse::AreaEditMouse(const HandlerContext& context, MapMouse& mouse, MapSurface& surface,
+                             MapDrawing& drawing, AreaEditor& editor)
+    : window_(context.window()),
+      state_(context.state()),
+      numbers_(context.numbers()),
+      mouse_(mouse),
       surface_(surface),
       drawing_(drawing),
-      window_(window),
-      table_(table),
-      editor_(editor),
-      numbers_(numbers) {}
+      editor_(editor) {}
 
 void AreaEditMouse::mnuEditAreas_Click() {
     const bool on = !editing();
+    state_.options.editAreas = on;
     window_.setChecked(controls::mnuEditAreas, on);
     drag_.reset();
     rightPress_.reset();
@@ -284,7 +285,7 @@ void AreaEditMouse::select(std::optional<std::size_t> area, std::optional<std::s
 
 void AreaEditMouse::refresh() {
     const AreaModel& model = editor_.model();
-    model.fillTable(table_);
+    model.fillTable(state_.areas);
     if (area_ && *area_ >= model.areas.size()) {
         select(std::nullopt, std::nullopt);
     } else if (area_) {
@@ -299,16 +300,16 @@ void AreaEditMouse::drawSelection() {
         return;
     }
     const auto number = static_cast<std::int32_t>(*area_ + 1);
-    if (number > table_.areaCount) {
+    if (number > state_.areas.areaCount) {
         return;
     }
-    const std::int32_t count = table_.areaVertexCount(number);
+    const std::int32_t count = state_.areas.areaVertexCount(number);
     const auto at = [&](std::int32_t vertex) {
         if (drag_ && drag_->area == *area_ &&
             static_cast<std::int32_t>(drag_->vertex) + 1 == vertex) {
             return drag_->at;
         }
-        return table_.areaPoints(number, vertex);
+        return state_.areas.areaPoints(number, vertex);
     };
     surface_.setPenWidth(2);
     for (std::int32_t v = 1; v <= count; ++v) {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "common/number_text.h"
-#include "core/control_names.h"
 #include "core/edit_prompts.h"
+#include "core/handler_context.h"
 #include "core/map_drawing.h"
 #include "core/map_surface.h"
 #include "core/window.h"
@@ -31,8 +31,8 @@ public:
     static constexpr int keyY = 89;
     static constexpr int keyZ = 90;
 
-    AreaEditMouse(MapMouse& mouse, MapSurface& surface, MapDrawing& drawing, Window& window,
-                  AreaTable& table, AreaEditor& editor, const NumberText& numbers);
+    AreaEditMouse(const HandlerContext& context, MapMouse& mouse, MapSurface& surface,
+                  MapDrawing& drawing, AreaEditor& editor);
 
     // The questions (rename, elevation, delete) and the selection's tooltip; without them the
     // area's menu and the deletion of a whole area are not offered.
@@ -48,7 +48,7 @@ public:
     // Draws the selected area over the map; the map's painter calls it after every redraw.
     void drawSelection();
 
-    bool editing() const { return window_.isChecked(controls::mnuEditAreas); }
+    bool editing() const { return state_.options.editAreas; }
     std::optional<std::size_t> selectedArea() const { return area_; }
     std::optional<std::size_t> selectedVertex() const { return vertex_; }
 
@@ -73,13 +73,13 @@ private:
     // The table, the selection and the map after the areas changed.
     void refresh();
 
+    Window& window_;
+    ProgramState& state_;
+    const NumberText& numbers_;
     MapMouse& mouse_;
     MapSurface& surface_;
     MapDrawing& drawing_;
-    Window& window_;
-    AreaTable& table_;
     AreaEditor& editor_;
-    const NumberText& numbers_;
     EditPrompts* prompts_ = nullptr;
 
     std::optional<std::size_t> area_;

@@ -10,6 +10,7 @@
 #include "core/edit_prompts.h"
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
+#include "core/handler_context.h"
 #include "core/map_surface.h"
 #include "core/process_launcher.h"
 #include "core/window.h"
@@ -19,12 +20,7 @@
 #include "map/map_painter.h"
 #include "map/map_scale.h"
 #include "map/view_options.h"
-#include "model/aircraft_position.h"
-#include "model/area_table.h"
-#include "model/build_state.h"
-#include "model/grid_settings.h"
-#include "model/map_view.h"
-#include "model/path_record.h"
+#include "model/program_state.h"
 #include "program/area_edit_mouse.h"
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
@@ -36,9 +32,10 @@
 
 namespace tl {
 
-// Terralevel without its window system: owns the state of the main window and of the program's
-// modules, wires the handlers to each other and to the ports, and delivers the window's events to
-// them. The Qt layer constructs it with its ports and runs Main().
+// Terralevel without its window system: owns the program's state, wires the handlers to it, to
+// each other and to the ports, and delivers the window's events to them. The handlers change the
+// state and write what the window shows; the window is never read back as state. The Qt layer
+// constructs it with its ports and runs Main().
 class Terralevel : public WindowEvents {
 public:
     Terralevel(Window& window, MapSurface& surface, EventPump& pump, ProcessLauncher& launcher,
@@ -93,11 +90,12 @@ public:
     void attachEditPrompts(EditPrompts& prompts) { editMouse_.attachPrompts(prompts); }
 
     // The state, for tests and tools.
-    const AreaTable& areas() const { return areas_; }
-    const PathRecord& path() const { return path_; }
-    const AircraftPosition& aircraft() const { return aircraft_; }
-    const MapView& view() const { return view_; }
-    const GridSettings& grid() const { return grid_; }
+    const ProgramState& state() const { return state_; }
+    const AreaTable& areas() const { return state_.areas; }
+    const PathRecord& path() const { return state_.path; }
+    const AircraftPosition& aircraft() const { return state_.aircraft; }
+    const MapView& view() const { return state_.view; }
+    const GridSettings& grid() const { return state_.grid; }
     const LinkControl& link() const { return link_; }
     const SceneryCoverage& coverage() const { return coverage_; }
     const AreaEditMouse& areaEditing() const { return editMouse_; }
@@ -106,14 +104,9 @@ private:
     const ProgramFolder folder_;
     const NumberText numbers_;
 
-    AreaTable areas_;
-    PathRecord path_;
-    AircraftPosition aircraft_;
-    MapView view_;
-    GridSettings grid_;
-    BuildState buildState_;
-
+    ProgramState state_;
     ErrorReporter errors_;
+    HandlerContext context_;
     FsuipcClient client_;
     LinkControl link_;
     MapPainter painter_;

@@ -5,24 +5,19 @@
 
 namespace tl {
 
-PositionReader::PositionReader(FsuipcClient& client, LinkControl& link, AircraftPosition& position,
-                               Window& window, const NumberText& numbers, ErrorReporter& errors)
-    : client_(client),
-      link_(link),
-      position_(position),
-      window_(window),
-      conversion_(numbers),
-      errors_(errors) {}
+PositionReader::PositionReader(const HandlerContext& context, FsuipcClient& client,
+                               LinkControl& link)
+    : context_(context), client_(client), link_(link), conversion_(context.numbers()) {}
 
 void PositionReader::getPosition() {
     RawValues raw;
-    const bool finished = errors_.guard("getPosition", [&] {
+    const bool finished = context_.errors().guard("getPosition", [&] {
         if (exchange(raw)) {
             show(raw);
         }
     });
     if (!finished) {
-        window_.showMessage(conversion_.rawGroundText(raw.ground));
+        context_.window().showMessage(conversion_.rawGroundText(raw.ground));
     }
 }
 
@@ -45,24 +40,26 @@ bool PositionReader::exchange(RawValues& raw) {
 void PositionReader::show(const RawValues& raw) {
     // Both coordinates are kept before any label is written, so that a failure while showing
     // them never leaves a new latitude beside an old longitude.
-    position_.planeLat = PositionConversion::latitude(PositionConversion::signed64(raw.latitude));
-    position_.planeLon = PositionConversion::longitude(PositionConversion::signed64(raw.longitude));
+    AircraftPosition& position = context_.state().aircraft;
+    position.planeLat = PositionConversion::latitude(PositionConversion::signed64(raw.latitude));
+    position.planeLon = PositionConversion::longitude(PositionConversion::signed64(raw.longitude));
 
     const PositionConversion::GroundTexts ground =
         conversion_.groundTexts(PositionConversion::signed32(raw.ground));
-    window_.setText(controls::lblGroundAlt, ground.altitude);
-    window_.setText(controls::lblGroundAltM, ground.wholeMetres);
-    window_.setText(controls::lblGroundAltMm, ground.remainder);
+    Window& window = context_.window();
+    window.setText(controls::lblGroundAlt, ground.altitude);
+    window.setText(controls::lblGroundAltM, ground.wholeMetres);
+    window.setText(controls::lblGroundAltMm, ground.remainder);
 
-    const bool asDegreesMinutes = window_.isChecked(controls::mnuCoords);
-    window_.setText(controls::lblLat,
-                    conversion_.coordinateText(position_.planeLat, asDegreesMinutes));
-    window_.setText(controls::lblLon,
-                    conversion_.coordinateText(position_.planeLon, asDegreesMinutes));
-    window_.setText(controls::lblAreaPtX,
-                    std::to_string(PositionConversion::areaPointX(position_.planeLon)) + ",");
-    window_.setText(controls::lblAreaPtY,
-                    std::to_string(PositionConversion::areaPointY(position_.planeLat)));
+    const bool asDegreesMinutes = context_.state().options.coords;
+    window.setText(controls::lblLat,
+                   conversion_.coordinateText(position.planeLat, asDegreesMinutes));
+    window.setText(controls::lblLon,
+                   conversion_.coordinateText(position.planeLon, asDegreesMinutes));
+    window.setText(controls::lblAreaPtX,
+                   std::to_string(PositionConversion::areaPointX(position.planeLon)) + ",");
+    window.setText(controls::lblAreaPtY,
+                   std::to_string(PositionConversion::areaPointY(position.planeLat)));
 }
 
 }  // namespace tl

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "common/number_text.h"
-#include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/position_source.h"
-#include "core/window.h"
-#include "model/aircraft_position.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/link_control.h"
 #include "simlink/position_conversion.h"
@@ -15,8 +12,7 @@ namespace tl {
 // position and shows all three values in the window's labels. A failed exchange drops the link.
 class PositionReader : public PositionSource {
 public:
-    PositionReader(FsuipcClient& client, LinkControl& link, AircraftPosition& position,
-                   Window& window, const NumberText& numbers, ErrorReporter& errors);
+    PositionReader(const HandlerContext& context, FsuipcClient& client, LinkControl& link);
 
     void getPosition() override;
 
@@ -31,12 +27,10 @@ private:
     bool exchange(RawValues& raw);
     void show(const RawValues& raw);
 
+    HandlerContext context_;
     FsuipcClient& client_;
     LinkControl& link_;
-    AircraftPosition& position_;
-    Window& window_;
     PositionConversion conversion_;
-    ErrorReporter& errors_;
 };
 
 }  // namespace tl

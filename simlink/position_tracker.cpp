@@ -7,19 +7,17 @@
 
 namespace tl {
 
-PositionTracker::PositionTracker(PositionSource& source, const AircraftPosition& position,
-                                 PathRecord& path, MapSurface& surface, MapDrawing& drawing,
-                                 Window& window, ErrorReporter& errors)
-    : source_(source),
-      position_(position),
-      path_(path),
+PositionTracker::PositionTracker(const HandlerContext& context, PositionSource& source,
+                                 MapSurface& surface, MapDrawing& drawing)
+    : context_(context),
+      source_(source),
+      position_(context.state().aircraft),
+      path_(context.state().path),
       surface_(surface),
-      drawing_(drawing),
-      window_(window),
-      errors_(errors) {}
+      drawing_(drawing) {}
 
 void PositionTracker::plotPosition() {
-    errors_.guard("plotPosition", [&] { poll(); });
+    context_.errors().guard("plotPosition", [&] { poll(); });
 }
 
 void PositionTracker::poll() {
@@ -28,8 +26,8 @@ void PositionTracker::poll() {
     const double lon = position_.planeLon;
 
     surface_.setPenWidth(1);
-    surface_.setPenColour(rgb(255, 0, 255));
-    if (window_.isChecked(controls::mnuPlotPath)) {
+    surface_.setPenColour(colours::magenta);
+    if (context_.state().options.plotPath) {
         surface_.point(static_cast<float>(lon), static_cast<float>(lat));
     }
 
@@ -45,13 +43,13 @@ void PositionTracker::poll() {
         path_.store(1, lat, lon);
         cmdClear_Click();
     }
-    window_.setText(controls::lblPC, std::to_string(path_.pathCount));
+    context_.window().setText(controls::lblPC, std::to_string(path_.pathCount));
     path_.store(path_.pathCount, lat, lon);
 }
 
 void PositionTracker::cmdClear_Click() {
     path_.pathCount = 1;
-    window_.setText(controls::lblPC, "1");
+    context_.window().setText(controls::lblPC, "1");
     drawing_.redrawMap();
 }
 

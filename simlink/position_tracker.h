@@ -1,13 +1,10 @@
 #pragma once
 
-#include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/map_drawing.h"
 #include "core/map_surface.h"
 #include "core/poller.h"
 #include "core/position_source.h"
-#include "core/window.h"
-#include "model/aircraft_position.h"
-#include "model/path_record.h"
 
 namespace tl {
 
@@ -15,9 +12,8 @@ namespace tl {
 // records the position in the path. Also the Clear Path command.
 class PositionTracker : public Poller {
 public:
-    PositionTracker(PositionSource& source, const AircraftPosition& position, PathRecord& path,
-                    MapSurface& surface, MapDrawing& drawing, Window& window,
-                    ErrorReporter& errors);
+    PositionTracker(const HandlerContext& context, PositionSource& source, MapSurface& surface,
+                    MapDrawing& drawing);
 
     void plotPosition() override;
     // Restarts the path at slot 1 and redraws the map.
@@ -26,13 +22,12 @@ public:
 private:
     void poll();
 
+    HandlerContext context_;
     PositionSource& source_;
     const AircraftPosition& position_;
     PathRecord& path_;
     MapSurface& surface_;
     MapDrawing& drawing_;
-    Window& window_;
-    ErrorReporter& errors_;
 };
 
 }  // namespace tl

@@ -25,11 +25,10 @@ namespace {
 
 using Kind = test::RecordingSurface::Kind;
 
-// The window with its map in the start view and every drawing option on; a failure report counts
+// The window with its map in the start view; a failure report counts
 // instead of opening a message box.
 struct QtMap {
     QtMap() {
-        bench::FullMap::switchEverythingOn(window);
         window.setMessagePresenter([this](std::string_view) { ++failures; });
         window.surface().setScale(bench::FullMap::view);
     }
@@ -40,12 +39,10 @@ struct QtMap {
 
 void redrawMapAtCapacity(benchmark::State& state) {
     QtMap qt;
-    const bench::FullMap map;
+    bench::FullMap map;
     QtEventPump pump;
     ErrorReporter errors(qt.window);
-    const NumberText numbers;
-    MapPainter painter(qt.window.surface(), map.areas, map.path, map.grid, map.link, qt.window,
-                       pump, errors, numbers);
+    MapPainter painter(map.context(qt.window, errors), qt.window.surface(), map.link, pump);
     for (auto _ : state) {
         painter.redrawMap();
         benchmark::DoNotOptimize(qt.window.surface().picture().constBits());
@@ -68,16 +65,13 @@ struct Batch {
 // What the full redraw draws, in pixels of a picture of that size, grouped by kind and pen in the
 // order in which each group first appears.
 std::vector<Batch> primitivesOfTheFullRedraw(QSize pixels) {
-    const bench::FullMap map;
+    bench::FullMap map;
     test::RecordingSurface recorder;
     recorder.setScale(bench::FullMap::view);
     test::FakeWindow window;
-    bench::FullMap::switchEverythingOn(window);
     test::FakeEventPump pump;
     ErrorReporter errors(window);
-    const NumberText numbers;
-    MapPainter(recorder, map.areas, map.path, map.grid, map.link, window, pump, errors, numbers)
-        .redrawMap();
+    MapPainter(map.context(window, errors), recorder, map.link, pump).redrawMap();
 
     const SurfaceScale s = bench::FullMap::view;
     const auto toPixels = [&](float x, float y) {

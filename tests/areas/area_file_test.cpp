@@ -234,10 +234,12 @@ protected:
     ErrorReporter errors{window};
     ProgramFolder folder{temp.path()};
     NumberText numbers;
-    AreaTable table;
-    PathRecord path;
+    ProgramState state;
+    AreaTable& table = state.areas;
+    PathRecord& path = state.path;
+    HandlerContext context{window, errors, folder, numbers, state};
     RecordingSurface surface;
-    AreaFile file{window, errors, folder, numbers, table, path, surface};
+    AreaFile file{context, surface};
 };
 
 TEST_F(AreaFileTest, MissingFileIsCreatedEmpty) {
@@ -286,7 +288,7 @@ TEST_F(AreaFileTest, FileThatCannotBeReadIsReported) {
 }
 
 TEST_F(AreaFileTest, NewFileArea16NDeletesTheAreaFileAndResets) {
-    window.setChecked("mnuMethodArea16N", true);
+    state.options.method = CaptureMethod::Area16N;
     loadWithCaptureFile();
     window.setText("txtArea", "kept");
     path.pathCount = 40;
@@ -312,6 +314,7 @@ TEST_F(AreaFileTest, NewFileArea16NDeletesTheAreaFileAndResets) {
 }
 
 TEST_F(AreaFileTest, NewFileLwmDeletesOnlyTheCaptureFile) {
+    state.options.method = CaptureMethod::LWM;
     loadWithCaptureFile();
     path.pathCount = 5;
 

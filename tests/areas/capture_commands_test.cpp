@@ -41,8 +41,8 @@ public:
 class CaptureCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window.setChecked("mnuMethodArea16N", true);
-        window.setChecked("mnuSound", true);
+        state.options.method = CaptureMethod::Area16N;
+        state.options.sound = true;
         window.setText("txtArea", "Apron");
         window.setText("txtElevation", "412.5");
         surface.marker = {0.02f, 0.01f};
@@ -60,14 +60,15 @@ protected:
     ErrorReporter errors{window};
     ProgramFolder folder{temp.path()};
     NumberText numbers;
-    AreaTable table;
-    PathRecord path;
-    AircraftPosition aircraft;
+    ProgramState state;
+    AreaTable& table = state.areas;
+    PathRecord& path = state.path;
+    AircraftPosition& aircraft = state.aircraft;
+    HandlerContext context{window, errors, folder, numbers, state};
     FakePositionSource position;
     FakeMapDrawing drawing;
     RecordingSurface surface;
-    CaptureCommands commands{window, errors,   folder,   numbers, table,
-                             path,   aircraft, position, drawing, surface};
+    CaptureCommands commands{context, position, drawing, surface};
 };
 
 TEST_F(CaptureCommandsTest, NewAreaArea16NAppendsThreeLinesAndStartsAnArea) {
@@ -99,7 +100,7 @@ TEST_F(CaptureCommandsTest, NewAreaWritesTheTextsUnchecked) {
 }
 
 TEST_F(CaptureCommandsTest, NewAreaLwmAppendsTheNameOnly) {
-    window.setChecked("mnuMethodArea16N", false);
+    state.options.method = CaptureMethod::LWM;
     temp.write("bgl-asm.txt", "402 120 4 28 412 64\r\n");
     path.pathCount = 3;
     commands.cmdAddArea_Click();
@@ -171,7 +172,7 @@ TEST_F(CaptureCommandsTest, AddVertexWritesTheLastPollAndStoresTheFreshReading) 
         table.areaCount = 3;
         table.vertexCount = 2;
         table.setAreaVertexCount(3, 2);
-        window.setChecked("mnuSound", c.sound);
+        state.options.sound = c.sound;
         window.beeps = 0;
         surface.clear();
         surface.penWidth = 1;
@@ -224,8 +225,8 @@ TEST_F(CaptureCommandsTest, The513thVertexIsRefusedBeforeAnythingIsWritten) {
 // What the commands write, the start-up load reads back into the same table.
 TEST_F(CaptureCommandsTest, CapturedFileLoadsBackIntoTheSameTable) {
     const NumberText comma(',');
-    CaptureCommands commaCommands{window, errors,   folder,   comma,   table,
-                                  path,   aircraft, position, drawing, surface};
+    CaptureCommands commaCommands{
+        {window, errors, folder, comma, state}, position, drawing, surface};
     window.setText("txtElevation", "412,5");
     const std::vector<std::vector<std::pair<double, double>>> areas{
         {{47.5, 8.25}, {-33.123456789, 151.987654321}, {0.000012, -0.5}}, {}, {{89.9, -179.9}}};
@@ -288,8 +289,8 @@ TEST_F(CaptureCommandsTest, ElevationDoubleClickConvertsFeetToMetres) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         const NumberText local(c.mark);
-        CaptureCommands localCommands{window, errors,   folder,   local,   table,
-                                      path,   aircraft, position, drawing, surface};
+        CaptureCommands localCommands{
+            {window, errors, folder, local, state}, position, drawing, surface};
         window.setText("txtElevation", c.before);
         localCommands.txtElevation_DblClick();
         EXPECT_EQ(window.text("txtElevation"), c.after);

@@ -32,30 +32,33 @@ public:
 
 class FormStartupTest : public ::testing::Test {
 protected:
+    FormStartupTest() { view = {1, 2, 3, 4}; }
+
     TempFolder temp;
     FakeWindow window;
     ErrorReporter errors{window};
     FakeSimulatorLink link;
     ProgramFolder folder{temp.path()};
     NumberText numbers;
-    MapView view{1, 2, 3, 4};
-    AreaTable table;
-    PathRecord path;
-    GridSettings grid;
+    ProgramState state;
+    MapView& view = state.view;
+    AreaTable& table = state.areas;
+    PathRecord& path = state.path;
+    GridSettings& grid = state.grid;
+    HandlerContext context{window, errors, folder, numbers, state};
     RecordingSurface surface;
     FakeMapDrawing drawing;
-    SettingsReader settings{window, errors, folder, numbers, grid};
-    AreaFile areas{window, errors, folder, numbers, table, path, surface};
-    SceneryCoverage coverage{window, errors, folder, numbers};
-    FormStartup startup{
-        window, errors, link, view, table, path, surface, drawing, {settings, areas, coverage}};
+    SettingsReader settings{context};
+    AreaFile areas{context, surface};
+    SceneryCoverage coverage{context};
+    FormStartup startup{context, link, surface, drawing, {settings, areas, coverage}};
 };
 
 TEST_F(FormStartupTest, LoadSetsTheStartingStateThenReadsTheThreeFiles) {
     table.areaCount = 5;
     table.vertexCount = 6;
     path.pathCount = 7;
-    window.setChecked("mnuMethodLWM", true);
+    state.options.method = CaptureMethod::LWM;
     temp.write("flatten.ini", "lod=8\r\n");
     temp.write("flatten.txt", "\r\n#Apron\r\n412.5\r\n47.5 8.25\r\n");
     temp.write(
@@ -114,8 +117,7 @@ TEST_F(FormStartupTest, WithNoFilesTheAreaFileIsCreated) {
 
 TEST_F(FormStartupTest, AFailureInItsOwnStepsSkipsTheRest) {
     BrokenMarkerSurface broken;
-    FormStartup brokenStartup{
-        window, errors, link, view, table, path, broken, drawing, {settings, areas, coverage}};
+    FormStartup brokenStartup{context, link, broken, drawing, {settings, areas, coverage}};
     temp.write("flatten.ini", "lod=8\r\n");
     brokenStartup.Form_Load();
     EXPECT_EQ(reportedLabels(window), std::vector<std::string>{"Form_Load"});
@@ -140,13 +142,13 @@ TEST_F(FormStartupTest, OnlyTheFirstActivationRedrawsAndOnlyWithANamedArea) {
         SCOPED_TRACE(c.what);
         FakeWindow freshWindow;
         ErrorReporter freshErrors{freshWindow};
-        SettingsReader freshSettings{freshWindow, freshErrors, folder, numbers, grid};
-        AreaTable freshTable;
-        AreaFile freshAreas{freshWindow, freshErrors, folder, numbers, freshTable, path, surface};
+        ProgramState freshState;
+        const HandlerContext freshContext{freshWindow, freshErrors, folder, numbers, freshState};
+        SettingsReader freshSettings{freshContext};
+        AreaFile freshAreas{freshContext, surface};
         FakeMapDrawing freshDrawing;
-        FormStartup fresh{freshWindow, freshErrors,  link,
-                          view,        freshTable,   path,
-                          surface,     freshDrawing, {freshSettings, freshAreas, coverage}};
+        FormStartup fresh{
+            freshContext, link, surface, freshDrawing, {freshSettings, freshAreas, coverage}};
         temp.write("flatten.txt", c.areaFile);
         fresh.Form_Load();
         fresh.Form_Activate();

@@ -59,7 +59,8 @@ protected:
     ErrorReporter errors{window};
     ProgramFolder folder{temp.path()};
     NumberText numbers;
-    SceneryCoverage coverage{window, errors, folder, numbers};
+    ProgramState state;
+    SceneryCoverage coverage{{window, errors, folder, numbers, state}};
 };
 
 TEST_F(SceneryCoverageTest, ReadsNamesAndBoundsFromTheirColumns) {
@@ -283,7 +284,7 @@ TEST_F(SceneryCoverageTest, LabelsAreSetInOrder) {
 
 TEST_F(SceneryCoverageTest, DecimalCommaAndBareLineFeeds) {
     NumberText comma(',');
-    SceneryCoverage commaCoverage{window, errors, folder, comma};
+    SceneryCoverage commaCoverage{{window, errors, folder, comma, state}};
     std::string text = record("comma.bgl", {"47,5", "47,0", "8,75", "-8,25"});
     text.erase(text.size() - 2, 1);
     temp.write("Tilebound.dat", text + text);

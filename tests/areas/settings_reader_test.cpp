@@ -27,6 +27,8 @@ std::string lodEntry(int index) {
 
 class SettingsReaderTest : public ::testing::Test {
 protected:
+    SettingsReaderTest() { grid = {7, 7}; }
+
     // The marks of the seven switches, in the order of switchEntries.
     std::vector<bool> switches() const {
         std::vector<bool> marks;
@@ -55,14 +57,15 @@ protected:
     ErrorReporter errors{window};
     ProgramFolder folder{temp.path()};
     NumberText numbers;
-    GridSettings grid{7, 7};
-    SettingsReader reader{window, errors, folder, numbers, grid};
+    ProgramState state;
+    GridSettings& grid = state.grid;
+    SettingsReader reader{{window, errors, folder, numbers, state}};
 };
 
 const std::vector<bool> defaultSwitches{true, true, false, true, false, true, true};
 
 TEST_F(SettingsReaderTest, NoFileKeepsTheDefaultsAndReportsOnce) {
-    window.setChecked("mnuCoords", true);
+    state.options.coords = true;
     window.setVisible("lblPC", false);
     reader.readSettings();
     expectOneReport(window, "Read Settings", 53);
@@ -176,7 +179,7 @@ TEST_F(SettingsReaderTest, FileIsReadInOrderUpToTheFailingLine) {
 
 TEST_F(SettingsReaderTest, BareLineFeedsAndDecimalComma) {
     NumberText comma(',');
-    SettingsReader commaReader{window, errors, folder, comma, grid};
+    SettingsReader commaReader{{window, errors, folder, comma, state}};
     temp.write("flatten.ini", "sound=0\nlod=10,5\ndelay=2,5");
     commaReader.readSettings();
     EXPECT_TRUE(window.messages.empty());

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "areas/file_names.h"
 #include "common/text_file.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
@@ -37,7 +38,9 @@ public:
 class RecordingCoverage : public CoverageLookup {
 public:
     void HypeFIle(double lat, double lon) override { lookups.emplace_back(lat, lon); }
+    const std::string& coveringFile() const override { return file; }
     std::vector<std::pair<double, double>> lookups;
+    std::string file = "N/A";
 };
 
 // A fresh folder per test, beside a program folder and a current folder of its own.
@@ -62,7 +65,7 @@ protected:
     }
 
     static void makeCursor(const fs::path& folder) {
-        TextFile::writeLines(folder / MapMouse::cursorName, {"cursor"});
+        TextFile::writeLines(folder / files::cursorFile, {"cursor"});
     }
 
     void moveTo(float lon, float lat) { mouse.picMap_MouseMove({0, 0, lon, lat}); }
@@ -74,7 +77,7 @@ protected:
     }
 
     std::string captureFile() const {
-        const fs::path file = root / "program" / MapMouse::captureFileName;
+        const fs::path file = root / "program" / files::lwmFile;
         return TextFile::exists(file) ? TextFile::readAll(file) : "<missing>";
     }
 
@@ -87,7 +90,9 @@ protected:
     NumberText numbers;
     ProgramFolder programFolder{root / "program"};
     ErrorReporter errors{window};
-    MapMouse mouse{surface, drawing, coverage, window, numbers, programFolder, errors};
+    ProgramState state;
+    HandlerContext context{window, errors, programFolder, numbers, state};
+    MapMouse mouse{context, surface, drawing, coverage};
 };
 
 TEST_F(MapMouseTest, MoveShowsPositionAndCellsUnderThePointer) {
@@ -106,7 +111,7 @@ TEST_F(MapMouseTest, MoveShowsPositionAndCellsUnderThePointer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
-        window.setChecked("mnuCoords", c.coords);
+        state.options.coords = c.coords;
         moveTo(c.lon, c.lat);
         EXPECT_EQ(window.text("lblMouseX"), c.x);
         EXPECT_EQ(window.text("lblMouseY"), c.y);
@@ -147,7 +152,7 @@ TEST_F(MapMouseTest, DragPansTheMapByTheDragDistance) {
         SCOPED_TRACE(c.what);
         const SurfaceScale before = surface.scale();
         mouse.picMap_MouseDown({c.button, 0, c.fromX, c.fromY});
-        EXPECT_EQ(surface.pointer, MapMouse::cursorName);
+        EXPECT_EQ(surface.pointer, files::cursorFile);
         mouse.picMap_MouseUp({c.button, 0, c.toX, c.toY});
         EXPECT_EQ(surface.pointer, "default");
         const SurfaceScale after = surface.scale();
@@ -175,8 +180,8 @@ TEST_F(MapMouseTest, DragPointerFromTheCurrentFolderThenTheProgramFolder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove(root / "elsewhere" / MapMouse::cursorName);
-        fs::remove(root / "program" / MapMouse::cursorName);
+        fs::remove(root / "elsewhere" / files::cursorFile);
+        fs::remove(root / "program" / files::cursorFile);
         if (c.inCurrent) {
             makeCursor(root / "elsewhere");
         }
@@ -186,8 +191,8 @@ TEST_F(MapMouseTest, DragPointerFromTheCurrentFolderThenTheProgramFolder) {
         surface.loaded.clear();
         mouse.picMap_MouseDown({1, 0, 151.0f, -33.8f});
         ASSERT_EQ(surface.loaded.size(), 1u);
-        EXPECT_TRUE(fs::equivalent(surface.loaded[0], root / c.loadedFrom / MapMouse::cursorName));
-        EXPECT_EQ(surface.pointer, MapMouse::cursorName);
+        EXPECT_TRUE(fs::equivalent(surface.loaded[0], root / c.loadedFrom / files::cursorFile));
+        EXPECT_EQ(surface.pointer, files::cursorFile);
         mouse.picMap_MouseUp({1, 0, 151.0f, -33.8f});
     }
     EXPECT_TRUE(window.messages.empty());
@@ -204,7 +209,8 @@ TEST_F(MapMouseTest, MissingDragPointerIsReportedButTheDragStillPans) {
 }
 
 TEST_F(MapMouseTest, DoubleClickAppendsTheCellAndElevationRecord) {
-    TextFile::appendLines(root / "program" / MapMouse::captureFileName, {"#Apron"});
+    state.options.sound = false;
+    TextFile::appendLines(root / "program" / files::lwmFile, {"#Apron"});
     moveTo(151.2f, -33.9f);
     const struct {
         const char* elevation;
@@ -233,10 +239,10 @@ TEST_F(MapMouseTest, DoubleClickAppendsTheCellAndElevationRecord) {
 TEST_F(MapMouseTest, DoubleClickBeepsOnlyWithSound) {
     moveTo(8.5f, 47.5f);
     window.setText("txtElevation", "412.5");
-    window.setChecked("mnuSound", true);
+    state.options.sound = true;
     mouse.picMap_DblClick();
     EXPECT_EQ(window.beeps, 1);
-    window.setChecked("mnuSound", false);
+    state.options.sound = false;
     mouse.picMap_DblClick();
     EXPECT_EQ(window.beeps, 1);
     EXPECT_EQ(captureFile(), "402 120 4 28 412 64\r\n402 120 4 28 412 64\r\n");
@@ -244,8 +250,8 @@ TEST_F(MapMouseTest, DoubleClickBeepsOnlyWithSound) {
 
 TEST_F(MapMouseTest, DoubleClickFailuresWriteNothing) {
     const std::string kept = "#Apron\r\n";
-    TextFile::appendLines(root / "program" / MapMouse::captureFileName, {"#Apron"});
-    window.setChecked("mnuSound", true);
+    TextFile::appendLines(root / "program" / files::lwmFile, {"#Apron"});
+    state.options.sound = true;
     const struct {
         const char* what;
         bool moved;
@@ -260,15 +266,12 @@ TEST_F(MapMouseTest, DoubleClickFailuresWriteNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         window.messages.clear();
-        for (const char* label :
-             {"lblLOD08cellX", "lblLOD08cellY", "lblLOD13AreaX", "lblLOD13AreaY"}) {
-            window.setText(label, "N/A");
-        }
+        MapMouse fresh{context, surface, drawing, coverage};
         if (c.moved) {
-            moveTo(151.2f, -33.9f);
+            fresh.picMap_MouseMove({0, 0, 151.2f, -33.9f});
         }
         window.setText("txtElevation", c.elevation);
-        mouse.picMap_DblClick();
+        fresh.picMap_DblClick();
         expectReport("picMap_DblClick", c.number);
         EXPECT_EQ(captureFile(), kept);
     }

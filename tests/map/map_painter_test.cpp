@@ -33,9 +33,9 @@ struct LatLon {
 class MapPainterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window.setChecked("mnuGrid", true);
-        window.setChecked("mnuAllAreas", true);
-        window.setChecked("mnuPlotPath", true);
+        state.options.grid = true;
+        state.options.allAreas = true;
+        state.options.plotPath = true;
         setView(47.46, 8.55, 0.25f);
     }
 
@@ -82,15 +82,17 @@ protected:
     }
 
     RecordingSurface surface;
-    AreaTable areas;
-    PathRecord path;
-    GridSettings grid;
+    ProgramState state;
+    AreaTable& areas = state.areas;
+    PathRecord& path = state.path;
+    GridSettings& grid = state.grid;
     FakeSimulatorLink link;
     test::FakeWindow window;
     test::FakeEventPump pump;
     ErrorReporter errors{window};
     NumberText numbers;
-    MapPainter painter{surface, areas, path, grid, link, window, pump, errors, numbers};
+    ProgramFolder folder{"."};
+    MapPainter painter{{window, errors, folder, numbers, state}, surface, link, pump};
 };
 
 TEST_F(MapPainterTest, GridLineCountsOfTheStartViewByLevel) {
@@ -162,7 +164,7 @@ TEST_F(MapPainterTest, NoGridWithoutLinkMarkOrValidLevel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         link.isConnected = c.connected;
-        window.setChecked("mnuGrid", c.marked);
+        state.options.grid = c.marked;
         grid.gridLod = c.lod;
         painter.redrawMap();
         EXPECT_EQ(surface.count(Kind::Line), 0);
@@ -207,7 +209,7 @@ TEST_F(MapPainterTest, TooManyHorizontalLinesKeepTheVerticalOnes) {
 }
 
 TEST_F(MapPainterTest, RecordedAreasOutlinedAndNumberedCurrentOneOnlyDotted) {
-    window.setChecked("mnuAreaNumbers", true);
+    state.options.areaNumbers = true;
     addArea({{47.40, 8.50}, {47.41, 8.50}, {47.41, 8.52}});
     addArea({{47.45, 8.55}, {47.46, 8.56}});
     addArea({{47.50, 8.60}, {47.51, 8.61}, {47.52, 8.60}, {47.50, 8.59}});
@@ -254,29 +256,30 @@ TEST_F(MapPainterTest, MarksDecideWhatIsDrawn) {
     }
     const struct {
         const char* mark;
+        bool Options::*option;
         Colour colour;
         Kind kind;
         int whenMarked;
     } cases[] = {
-        {"mnuAllAreas", black, Kind::Line, 2},
-        {"mnuPlotPath", magenta, Kind::Point, 3},
-        {"mnuAreaNumbers", black, Kind::Text, 1},
+        {"all areas", &Options::allAreas, black, Kind::Line, 2},
+        {"plot path", &Options::plotPath, magenta, Kind::Point, 3},
+        {"area numbers", &Options::areaNumbers, black, Kind::Text, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mark);
-        const bool before = window.isChecked(c.mark);
-        window.setChecked(c.mark, true);
+        const bool before = state.options.*c.option;
+        state.options.*c.option = true;
         painter.redrawMap();
         EXPECT_EQ(surface.count(c.kind, c.colour), c.whenMarked);
-        window.setChecked(c.mark, false);
+        state.options.*c.option = false;
         painter.redrawMap();
         EXPECT_EQ(surface.count(c.kind, c.colour), 0);
-        window.setChecked(c.mark, before);
+        state.options.*c.option = before;
     }
 }
 
 TEST_F(MapPainterTest, PathPointsAreThinMagentaDotsInOrder) {
-    window.setChecked("mnuGrid", false);
+    state.options.grid = false;
     path.pathCount = 2;
     path.store(1, 47.1, 8.1);
     path.store(2, 47.2, 8.2);
@@ -294,7 +297,7 @@ TEST_F(MapPainterTest, PathPointsAreThinMagentaDotsInOrder) {
 }
 
 TEST_F(MapPainterTest, PathCountBeyondTheRecordIsReportedNotRead) {
-    window.setChecked("mnuGrid", false);
+    state.options.grid = false;
     path.pathCount = PathRecord::capacity + 1;
     addArea({{47.45, 8.55}});
     painter.redrawMap();
@@ -304,7 +307,7 @@ TEST_F(MapPainterTest, PathCountBeyondTheRecordIsReportedNotRead) {
 }
 
 TEST_F(MapPainterTest, LinkVerticesDrawsAClosedOutlineEdgeByEdge) {
-    window.setChecked("mnuAreaNumbers", true);
+    state.options.areaNumbers = true;
     addArea({{47.0, 8.0}, {47.1, 8.0}, {47.1, 8.2}});
     std::vector<int> linesAtYield;
     pump.onYield = [&] { linesAtYield.push_back(surface.count(Kind::Line)); };
@@ -372,7 +375,7 @@ TEST_F(MapPainterTest, OutlinesOfAreasWithOneOrNoVertex) {
     addArea({});
     areas.setAreaPoint(2, 1, 47.6, 8.6);  // left in slot 1 by earlier use of the table
     addArea({});
-    window.setChecked("mnuAreaNumbers", true);
+    state.options.areaNumbers = true;
     const struct {
         int area;
         float x;

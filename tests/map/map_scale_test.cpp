@@ -51,15 +51,17 @@ template <typename Surface = test::RecordingSurface>
 struct MapRig {
     explicit MapRig(char decimalMark = '.') : numbers(decimalMark) {}
 
-    AircraftPosition position;
-    MapView view;
+    ProgramState state;
+    AircraftPosition& position = state.aircraft;
+    MapView& view = state.view;
     ScriptedSource source{position};
     Surface surface;
     ScaleSeeingDrawing drawing{surface};
     test::FakeWindow window;
     NumberText numbers;
     ErrorReporter errors{window};
-    MapScale map{view, source, position, surface, drawing, window, numbers, errors};
+    ProgramFolder folder{"."};
+    MapScale map{{window, errors, folder, numbers, state}, source, surface, drawing};
 };
 
 TEST(MapScaleTest, ScaleMapCentresTheViewOnAFreshPositionThenRedraws) {

@@ -51,17 +51,28 @@ public:
     }
 };
 
+// The covering file's name as the coverage labels would show it.
+class NamedCoverage : public CoverageLookup {
+public:
+    void HypeFIle(double, double) override {}
+    const std::string& coveringFile() const override { return file; }
+    std::string file = "N/A";
+};
+
 class ViewOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The state after load: default marks, LOD 13, Area16N.
+        // The state after load, and its marks: default options, LOD 13, Area16N.
+        Options& o = state.options;
+        o.plotPath = o.sound = o.grid = o.counter = o.allAreas = true;
+        o.method = CaptureMethod::Area16N;
         for (const char* entry :
              {"mnuPlotPath", "mnuSound", "mnuGrid", "mnuCounter", "mnuAllAreas"}) {
             window.setChecked(entry, true);
         }
         window.setChecked(lodEntry(8), true);
         window.setChecked("mnuMethodArea16N", true);
-        window.setText("lblHypFile", "ZURICH.BGL");
+        coverage.file = "ZURICH.BGL";
         window.setText("txtArea", "Apron");
         window.setText("txtElevation", "412.5");
         areas.areaCount = 3;
@@ -84,12 +95,17 @@ protected:
     }
 
     MenuWindow window;
-    GridSettings grid;
-    AreaTable areas;
-    PathRecord path;
+    ErrorReporter errors{window};
+    ProgramFolder folder{"."};
+    NumberText numbers;
+    ProgramState state;
+    GridSettings& grid = state.grid;
+    AreaTable& areas = state.areas;
+    PathRecord& path = state.path;
     test::RecordingSurface surface;
     CountingDrawing drawing{window};
-    ViewOptions options{window, grid, areas, path, surface, drawing};
+    NamedCoverage coverage;
+    ViewOptions options{{window, errors, folder, numbers, state}, surface, drawing, coverage};
 };
 
 TEST_F(ViewOptionsTest, SimpleTogglesReverseTheirMarkAndDrawNothing) {
@@ -149,6 +165,7 @@ TEST_F(ViewOptionsTest, GridLodEntryMovesTheMarkAndRedraws) {
 }
 
 TEST_F(ViewOptionsTest, GridLodRedrawsAlsoWhenTheGridIsHidden) {
+    state.options.grid = false;
     window.setChecked("mnuGrid", false);
     options.mnuGridLod_Click(10);
     EXPECT_EQ(grid.gridLod, 15);
@@ -221,7 +238,7 @@ TEST_F(ViewOptionsTest, ClickOnTheSelectedMethodResetsNothing) {
     areas.vertexCount = 4;
     path.pathCount = 120;
     window.setText("txtElevation", "7");
-    window.setText("lblHypFile", "N/A");
+    coverage.file = "N/A";
     options.mnuMethodLWM_Click();
     EXPECT_TRUE(capturedAreasKept());
     EXPECT_EQ(window.text("txtElevation"), "7");

@@ -53,10 +53,12 @@ struct ReaderRig {
     RefusingWindow window;
     FsuipcClient client{fake, [this](const std::string& text) { window.showMessage(text); }};
     LinkControl link{client, window};
-    AircraftPosition position;
+    ProgramState state;
+    AircraftPosition& position = state.aircraft;
     NumberText numbers;
     ErrorReporter errors{window};
-    PositionReader reader{client, link, position, window, numbers, errors};
+    ProgramFolder folder{"."};
+    PositionReader reader{{window, errors, folder, numbers, state}, client, link};
 };
 
 TEST(PositionReaderTest, OneExchangeSetsThePositionAndEveryLabelInOrder) {
@@ -95,7 +97,7 @@ TEST(PositionReaderTest, OneExchangeSetsThePositionAndEveryLabelInOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lat << " " << c.lon);
         ReaderRig rig;
-        rig.window.setChecked("mnuCoords", c.degreesMinutes);
+        rig.state.options.coords = c.degreesMinutes;
         rig.place(c.lat, c.lon, c.ground);
         const int sendsBefore = rig.fake.sends;
         rig.reader.getPosition();

@@ -29,7 +29,7 @@ std::string simulatorPath() {
 
 // Terralevel's main loop polling fsuipc-sim over the real transport; `onTurn` runs at every yield.
 struct PollingRig {
-    PollingRig() { window.setChecked("mnuPlotPath", true); }
+    PollingRig() { state.options.plotPath = true; }
 
     void run(const std::function<void(int turn)>& onTurn) {
         int turn = 0;
@@ -49,13 +49,16 @@ struct PollingRig {
     FsuipcClient client{transport, [this](const std::string& text) { window.showMessage(text); }};
     LinkControl link{client, window};
     ErrorReporter errors{window};
-    AircraftPosition position;
     NumberText numbers;
-    PositionReader reader{client, link, position, window, numbers, errors};
+    ProgramFolder folder{"."};
+    ProgramState state;
+    AircraftPosition& position = state.aircraft;
+    PathRecord& path = state.path;
+    HandlerContext context{window, errors, folder, numbers, state};
+    PositionReader reader{context, client, link};
     test::RecordingSurface surface;
     NoDrawing drawing;
-    PathRecord path;
-    PositionTracker tracker{reader, position, path, surface, drawing, window, errors};
+    PositionTracker tracker{context, reader, surface, drawing};
     MainLoop loop{window, pump, errors, client, link, tracker};
 };
 

@@ -57,16 +57,19 @@ template <typename Surface = test::RecordingSurface>
 struct TrackerRig {
     TrackerRig() {
         position = {47.46, 8.55};
-        window.setChecked("mnuPlotPath", true);
+        state.options.plotPath = true;
     }
-    AircraftPosition position;
+    ProgramState state;
+    AircraftPosition& position = state.aircraft;
     SteppingSource source{position};
-    PathRecord path;
+    PathRecord& path = state.path;
     Surface surface;
     PathSeeingDrawing drawing{path};
     test::FakeWindow window;
     ErrorReporter errors{window};
-    PositionTracker tracker{source, position, path, surface, drawing, window, errors};
+    ProgramFolder folder{"."};
+    NumberText numbers;
+    PositionTracker tracker{{window, errors, folder, numbers, state}, source, surface, drawing};
 
     void poll(int times) {
         for (int i = 0; i < times; ++i) {
@@ -118,7 +121,7 @@ TEST(PositionTrackerTest, MarkerPlacementKeepsItsSignsInEveryQuadrant) {
 
 TEST(PositionTrackerTest, PlotPathOnlyDecidesTheDrawing) {
     TrackerRig rig;
-    rig.window.setChecked("mnuPlotPath", false);
+    rig.state.options.plotPath = false;
     rig.poll(3);
     EXPECT_EQ(rig.surface.count(Kind::Point), 0);
     EXPECT_EQ(rig.surface.markerMoves, 3);
@@ -126,7 +129,7 @@ TEST(PositionTrackerTest, PlotPathOnlyDecidesTheDrawing) {
     EXPECT_EQ(rig.window.text("lblPC"), "3");
     EXPECT_DOUBLE_EQ(rig.path.at(3).lon, 8.553);
 
-    rig.window.setChecked("mnuPlotPath", true);
+    rig.state.options.plotPath = true;
     rig.poll(1);
     EXPECT_EQ(rig.surface.count(Kind::Point, magenta), 1);
 }
@@ -161,7 +164,7 @@ TEST(PositionTrackerTest, ClearPathKeepsSlotOneAtTheHead) {
 
 TEST(PositionTrackerTest, PathWrapsAfter65535Points) {
     TrackerRig rig;
-    rig.window.setChecked("mnuPlotPath", false);
+    rig.state.options.plotPath = false;
     rig.poll(PathRecord::capacity);
     EXPECT_EQ(rig.path.pathCount, 65535);
     EXPECT_EQ(rig.window.text("lblPC"), "65535");

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/aircraft_position.h"
+#include "model/area_table.h"
+#include "model/build_state.h"
+#include "model/grid_settings.h"
+#include "model/map_view.h"
+#include "model/options.h"
+#include "model/path_record.h"
+
+namespace tl {
+
+// Everything Terralevel knows while it runs. The handlers change it; the window only shows it.
+struct ProgramState {
+    AreaTable areas;
+    PathRecord path;
+    AircraftPosition aircraft;
+    MapView view;
+    GridSettings grid;
+    Options options;
+    BuildState build;
+
+    // Gives up the captured areas and the path: the table and the path start again empty.
+    void resetCapture() {
+        areas.areaCount = 0;
+        areas.vertexCount = 0;
+        path.pathCount = 0;
+    }
+};
+
+}  // namespace tl
