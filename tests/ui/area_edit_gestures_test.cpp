@@ -200,9 +200,18 @@ TEST_F(AreaEditGestures, TheAreaMenuReversesAndDeletesAndTheRightButtonStillPans
     release(pixel(47.1, 8.2), Qt::RightButton);
     EXPECT_EQ(file().substr(0, 17), "\r\n#Apron North\r\n4");
 
-    key(Qt::Key_Z, Qt::ControlModifier);
-    key(Qt::Key_Z, Qt::ControlModifier);
-    key(Qt::Key_Z, Qt::ControlModifier);
+    // Set Elevation offers the area's elevation and takes a new one.
+    prompts.choices = {1};
+    prompts.texts = {std::string("415.5")};
+    press(pixel(47.1, 8.2), Qt::RightButton);
+    release(pixel(47.1, 8.2), Qt::RightButton);
+    EXPECT_EQ(prompts.prompts.back(), "Elevation (m) of area 1 \"Apron North\": [412.5]");
+    EXPECT_EQ(file().substr(0, 23), "\r\n#Apron North\r\n415.5\r\n");
+    EXPECT_EQ(prompts.selection, "Area 1 \"Apron North\", elevation 415.5 m, 4 vertices");
+
+    for (int undo = 0; undo < 4; ++undo) {
+        key(Qt::Key_Z, Qt::ControlModifier);
+    }
     EXPECT_EQ(file(), start);
     EXPECT_EQ(program.areas().areaCount, 2);
 
