@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/data_folder_option.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
+#include "common/system_folder_access.h"
 #include "core/control_names.h"
 #include "program/terralevel.h"
 #include "scasm/batch_launcher.h"
@@ -18,6 +20,7 @@
 #include "ui/qt_edit_prompts.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_map_surface.h"
+#include "ui/window_layout.h"
 #ifdef _WIN32
 #include "simlink/win32/win32_transport.h"
 using PlatformTransport = tl::Win32Transport;
@@ -37,8 +40,14 @@ char decimalMark() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const tl::ProgramFolder folder = tl::ProgramFolder::ofExecutable();
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const tl::SystemFolderAccess access;
+    const auto data = tl::DataFolderOption::take(args, tl::ProgramFolder::ofExecutable().path(),
+                                                 access, "terralevel", std::cerr);
+    if (data.status) {
+        return *data.status;
+    }
+    const tl::ProgramFolder folder(data.folder);
     if (const auto status = tl::runCommandLine(args, folder, std::cout, std::cerr)) {
         return *status;
     }
@@ -46,6 +55,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const tl::NumberText numbers(decimalMark());
     tl::MainWindow window;
+    if (data.made) {
+        // Said once, at the start that made the folder; the method's caption replaces it.
+        window.setCaption(std::string(tl::WindowLayout::caption) + " - files in " +
+                          folder.path().string());
+    }
     tl::QtEventPump pump;
     tl::BatchLauncher launcher;
     PlatformTransport transport;

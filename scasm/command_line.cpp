@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/data_folder.h"
 #include "common/number_text.h"
+#include "common/version_text.h"
 #include "core/error_reporter.h"
 #include "model/build_state.h"
 #include "scasm/batch_launcher.h"
@@ -16,19 +18,23 @@ namespace tl {
 namespace {
 
 constexpr const char* helpText =
-    "Usage: terralevel [--build [FOLDER] [--no-start]] [--help]\n"
+    "Usage: terralevel [--folder DIR] [--build [FOLDER] [--no-start]] [--help] [--version]\n"
     "\n"
     "Without options, opens the Terralevel window.\n"
     "\n"
     "  --build [FOLDER]  Build the areas of FOLDER's flatten.txt without opening the window\n"
-    "                    (default FOLDER: the program's folder): writes one SCASM source per\n"
+    "                    (default FOLDER: the data folder): writes one SCASM source per\n"
     "                    area and flatten.bat into FOLDER, then starts flatten.bat there.\n"
     "                    Messages and failure reports go to standard error.\n"
     "  --no-start        With --build: write every file but do not start flatten.bat.\n"
+    "  --folder DIR      Keep the files (flatten.txt, flatten.ini, Tilebound.dat, ...) in DIR,\n"
+    "                    made with the default flatten.ini when it is missing.\n"
     "  --help, -h        Show this help.\n"
+    "  --version         Show the release.\n"
     "\n"
     "Exit status: 0 when every area was written and flatten.bat was started (or not, with\n"
-    "--no-start); 1 when the build failed or found no area; 2 for a wrong command line.\n"
+    "--no-start); 1 when the build failed or found no area, or the data folder could not be\n"
+    "made; 2 for a wrong command line.\n"
     "\n"
     "Environment (other than Windows): TERRALEVEL_BATCH_LAUNCHER, a command that runs the batch\n"
     "file given as its argument, for example \"wine cmd /c\"; when it is unset, flatten.bat is\n"
@@ -97,7 +103,11 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Pr
     }
     if (std::find(args.begin(), args.end(), "--help") != args.end() ||
         std::find(args.begin(), args.end(), "-h") != args.end()) {
-        out << helpText;
+        out << helpText << "\n" << DataFolder::helpText;
+        return 0;
+    }
+    if (args.front() == "--version") {
+        out << versionLine("terralevel");
         return 0;
     }
     if (std::find(args.begin(), args.end(), "--build") != args.end()) {

@@ -9,6 +9,7 @@ packages=(
     xvfb xauth xdotool locales
     clang libclang-rt-14-dev strace clang-format
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64
+    fonts-liberation librsvg2-bin lintian desktop-file-utils appstream imagemagick man-db
     libboost-dev
 )
 

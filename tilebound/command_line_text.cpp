@@ -1,5 +1,7 @@
 #include "tilebound/command_line_text.h"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -28,12 +30,18 @@ std::string CommandLineText::afterProgramName(std::string_view commandLine) {
 }
 
 std::string CommandLineText::joinArguments(int argc, const char* const* argv) {
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    return join(args.begin(), args.end());
+}
+
+std::string CommandLineText::join(std::vector<std::string>::const_iterator first,
+                                  std::vector<std::string>::const_iterator last) {
     std::string text;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) {
+    for (auto arg = first; arg != last; ++arg) {
+        if (arg != first) {
             text += ' ';
         }
-        text += argv[i];
+        text += *arg;
     }
     return text;
 }

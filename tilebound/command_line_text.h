@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tl {
 
@@ -18,6 +19,9 @@ public:
 
     // argv[1] to argv[argc - 1], joined by single spaces.
     static std::string joinArguments(int argc, const char* const* argv);
+    // The arguments joined by single spaces.
+    static std::string join(std::vector<std::string>::const_iterator first,
+                            std::vector<std::string>::const_iterator last);
 };
 
 }  // namespace tl

@@ -21,22 +21,32 @@ int Tilebound::run(std::string_view commandLine, const std::filesystem::path& fo
                << ">\n";
         return badCommandLine;
     }
+    return add(fileIn(folder, commandLine), commandLine, folder, numbers, errors);
+}
+
+int Tilebound::add(const std::filesystem::path& file, std::string_view name,
+                   const std::filesystem::path& folder, const NumberText& numbers,
+                   std::ostream& errors) {
     // A line break in the name would split the record, and a name starting with a blank could read
     // back as the bounds line of a long name: either would spoil the list for its reader.
-    if (commandLine.find_first_of("\r\n") != std::string_view::npos) {
+    if (name.find_first_of("\r\n") != std::string_view::npos) {
         errors << "tilebound: a file name with a line break cannot be listed in " << listName
                << "\n";
         return badCommandLine;
     }
-    if (commandLine.front() == ' ' || commandLine.front() == '\t') {
+    if (name.empty()) {
+        errors << "tilebound: " << file.string() << ": no file name to list in " << listName
+               << "\n";
+        return badCommandLine;
+    }
+    if (name.front() == ' ' || name.front() == '\t') {
         errors << "tilebound: a file name starting with a blank cannot be listed in " << listName
                << "\n";
         return badCommandLine;
     }
-    const std::filesystem::path file = fileIn(folder, commandLine);
     std::vector<std::string> record;
     try {
-        record = TileboundRecord::lines(commandLine, SceneryHeader::read(file), numbers);
+        record = TileboundRecord::lines(name, SceneryHeader::read(file), numbers);
     } catch (const Failure& f) {
         errors << "tilebound: " << file.string() << ": " << f.description() << "; nothing added to "
                << listName << "\n";

@@ -24,6 +24,11 @@ public:
     static int run(std::string_view commandLine, const std::filesystem::path& folder,
                    const NumberText& numbers, std::ostream& errors);
 
+    // Lists `file` under `name` in the folder's Tilebound.dat; statuses and messages as run().
+    static int add(const std::filesystem::path& file, std::string_view name,
+                   const std::filesystem::path& folder, const NumberText& numbers,
+                   std::ostream& errors);
+
     // The program's folder, a separator and the text: the name is never taken as a path of its
     // own, so the current folder plays no part.
     static std::filesystem::path fileIn(const std::filesystem::path& folder, std::string_view name);

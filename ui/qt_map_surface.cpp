@@ -111,12 +111,17 @@ std::optional<CursorHeader> cursorHeader(const std::vector<char>& bytes) {
 
 QtMapSurface::QtMapSurface(QWidget& view, QSize pixels, Colour background, Colour pen)
     : view_(view),
-      picture_(pixels, QImage::Format_RGB32),
+      size_(pixels),
+      ratio_(std::max(1.0, view.devicePixelRatioF())),
+      picture_(QSize(nearest(pixels.width() * ratio_), nearest(pixels.height() * ratio_)),
+               QImage::Format_RGB32),
       background_(toQRgb(background)),
       pen_(toQRgb(pen)),
       markerAt_(WindowLayout::markerLeft / 15.0, WindowLayout::markerTop / 15.0),
       marker_(toQRgb(WindowLayout::markerColour)) {
+    picture_.setDevicePixelRatio(ratio_);
     picture_.fill(background_);
+    setPenWidth(1);
     setScale(
         {0, 0, static_cast<float>(pixels.width() * 15), static_cast<float>(pixels.height() * 15)});
 }
@@ -129,8 +134,8 @@ void QtMapSurface::clear() {
 }
 
 void QtMapSurface::setScale(const SurfaceScale& scale) {
-    const double perUnitX = picture_.width() / static_cast<double>(scale.width);
-    const double perUnitY = picture_.height() / static_cast<double>(scale.height);
+    const double perUnitX = size_.width() / static_cast<double>(scale.width);
+    const double perUnitY = size_.height() / static_cast<double>(scale.height);
     if (!std::isfinite(scale.left) || !std::isfinite(scale.top) || !std::isfinite(perUnitX) ||
         !std::isfinite(perUnitY) || perUnitX == 0 || perUnitY == 0) {
         throw Failure(FailureCode::InvalidCall, "map scale");
@@ -144,7 +149,7 @@ void QtMapSurface::setPenWidth(int pixels) {
     if (pixels < 1 || pixels > maxPenWidth) {
         throw Failure(FailureCode::InvalidCall, "pen width");
     }
-    penWidth_ = pixels;
+    penWidth_ = std::max(1, nearest(pixels * ratio_));
 }
 
 QPointF QtMapSurface::toPixels(float x, float y) const {
@@ -163,22 +168,22 @@ void QtMapSurface::setCurrentPoint(float x, float y) {
 }
 
 void QtMapSurface::point(float x, float y) {
-    dot(toPixels(x, y), pen_);
+    dot(toPicture(x, y), pen_);
     setCurrentPoint(x, y);
 }
 
 void QtMapSurface::point(float x, float y, Colour colour) {
-    dot(toPixels(x, y), toQRgb(colour));
+    dot(toPicture(x, y), toQRgb(colour));
     setCurrentPoint(x, y);
 }
 
 void QtMapSurface::lineTo(float x, float y, Colour colour) {
-    segment(toPixels(currentX_, currentY_), toPixels(x, y), toQRgb(colour));
+    segment(toPicture(currentX_, currentY_), toPicture(x, y), toQRgb(colour));
     setCurrentPoint(x, y);
 }
 
 void QtMapSurface::line(float x1, float y1, float x2, float y2) {
-    segment(toPixels(x1, y1), toPixels(x2, y2), pen_);
+    segment(toPicture(x1, y1), toPicture(x2, y2), pen_);
     setCurrentPoint(x2, y2);
 }
 

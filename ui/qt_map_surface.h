@@ -20,7 +20,9 @@ struct MapPoint {
 
 // The map surface drawn into a persistent picture. The aircraft marker is painted on top of the
 // picture and is never part of it. Drawing writes the picture's pixels directly: no allocation per
-// call, and one repaint request until the view has painted.
+// call, and one repaint request until the view has painted. On a high-density screen the picture
+// has the screen's pixels (the view's device pixel ratio times its size), so that the map is drawn
+// sharp at the same proportions: positions are in the view's pixels, pen widths scale with them.
 class QtMapSurface : public MapSurface {
 public:
     // `view` shows the picture: it is asked to repaint after drawing and carries the pointer. The
@@ -56,7 +58,7 @@ public:
     // A missing file is failure 53; a file that holds no cursor picture is failure 481.
     void useCursorFile(const std::filesystem::path& cursorFile) override;
 
-    // The persistent picture, without the marker.
+    // The persistent picture, without the marker, in the screen's pixels.
     const QImage& picture() const { return picture_; }
     // Paints the picture with the marker on top.
     void paint(QPainter& painter);
@@ -64,16 +66,21 @@ public:
     MapPoint toMap(QPointF pixel) const;
 
 private:
+    // A position in map units in pixels of the view, and in pixels of the picture.
     QPointF toPixels(float x, float y) const;
+    QPointF toPicture(float x, float y) const { return toPixels(x, y) * ratio_; }
     void dot(QPointF centre, QRgb colour);
     void stamp(int x, int y, QRgb colour);
     void segment(QPointF from, QPointF to, QRgb colour);
     void requestRepaint();
 
     QWidget& view_;
+    QSize size_;
+    double ratio_;
     QImage picture_;
     QRgb background_;
     QRgb pen_;
+    // The pen's width in pixels of the picture.
     int penWidth_ = 1;
     SurfaceScale scale_;
     double pixelsPerUnitX_ = 1;

@@ -31,6 +31,7 @@ const std::vector<std::vector<std::string>> everyOption = {
     {"--fault-from", "2"},
     {"--fault-count", "1"},
     {"--verbose"},
+    {"--version"},
 };
 
 TEST(SimOptions, EveryOptionTakesItsValues) {
@@ -41,6 +42,7 @@ TEST(SimOptions, EveryOptionTakesItsValues) {
     all.push_back("--demo");  // the last choice of aircraft counts
     const SimOptions options = SimOptions::parse(all);
     EXPECT_TRUE(options.help);
+    EXPECT_TRUE(options.version);
     EXPECT_EQ(options.flight, SimOptions::Flight::Demo);
     EXPECT_EQ(options.routeFile, "circuit.txt");
     EXPECT_DOUBLE_EQ(options.place.latitude, -33.9);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -71,6 +72,15 @@ TEST_F(CommandLineTest, HelpListsTheOptions) {
         EXPECT_NE(result.out.find("TERRALEVEL_BATCH_LAUNCHER"), std::string::npos);
         EXPECT_EQ(result.err, "");
     }
+    EXPECT_TRUE(test::namesIn(temp.path()).empty());
+}
+
+TEST_F(CommandLineTest, VersionNamesTheRelease) {
+    const Run result = run({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(std::regex_match(result.out, std::regex("terralevel [0-9]+\\.[0-9]+\n")))
+        << result.out;
+    EXPECT_EQ(result.err, "");
     EXPECT_TRUE(test::namesIn(temp.path()).empty());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/version_text.h"
 #include "simlink/fsuipc_simulator_memory.h"
 #include "tools/fsuipc-sim/aircraft.h"
 #include "tools/fsuipc-sim/flight_route.h"
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << tl::sim::SimOptions::helpText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << tl::versionLine("fsuipc-sim");
         return 0;
     }
     try {

@@ -65,6 +65,8 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments) {
         const std::string option = in.take();
         if (option == "--help" || option == "-h") {
             options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
         } else if (option == "--demo") {
             options.flight = Flight::Demo;
         } else if (option == "--route") {
@@ -161,6 +163,10 @@ Faults (numbers may be decimal or 0x hexadecimal):
 
   --verbose               log connections and messages on standard error
   --help                  show this text
+  --version               show the release
+
+Exit status: 0 when stopped by an interrupt (or the window closed); 1 when it could not serve
+(the socket folder refused, a route file unreadable); 2 for a wrong command line.
 )";
 }
 

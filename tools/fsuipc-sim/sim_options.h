@@ -34,6 +34,7 @@ struct SimOptions {
 
     bool verbose = false;
     bool help = false;
+    bool version = false;
 
     // Throws std::invalid_argument naming the option at fault.
     static SimOptions parse(const std::vector<std::string>& arguments);
