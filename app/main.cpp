@@ -12,6 +12,7 @@
 #include "common/program_folder.h"
 #include "common/system_folder_access.h"
 #include "core/control_names.h"
+#include "core/steady_clock.h"
 #include "program/terralevel.h"
 #include "scasm/batch_launcher.h"
 #include "scasm/command_line.h"
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
     tl::QtEventPump pump;
     tl::BatchLauncher launcher;
     PlatformTransport transport;
-    tl::Terralevel program(window, window.surface(), pump, launcher, transport, folder, numbers);
+    tl::SteadyClock clock;
+    tl::Terralevel program(window, window.surface(), pump, launcher, transport, folder, numbers,
+                           clock);
     tl::QtEditPrompts prompts(
         *window.widget()->findChild<QWidget*>(tl::toQString(tl::controls::picMap)));
     program.attachEditPrompts(prompts);

@@ -37,6 +37,7 @@ SettingsReader::SettingsReader(const HandlerContext& context)
     : context_(context),
       options_(context.state().options),
       grid_(context.state().grid),
+      link_(context.state().link),
       marks_(context.window(), options_, grid_) {}
 
 void SettingsReader::readSettings() {
@@ -56,6 +57,7 @@ void SettingsReader::setDefaults() {
     grid_.linkDelay = GridSettings::defaultLinkDelay;
     options_.counter = true;
     options_.allAreas = true;
+    link_ = LinkSettings{};
     for (const OptionMarks::Switch& s : OptionMarks::switches()) {
         marks_.show(s.option);
     }
@@ -88,6 +90,16 @@ void SettingsReader::applyLine(std::string_view line) {
         setLinkDelay(value);
         return;
     }
+    if (key == "poll") {
+        setPollPeriod(value);
+        return;
+    }
+    if (key == "reconnect") {
+        if (line.back() == '0') {
+            link_.reconnect = false;
+        }
+        return;
+    }
     for (const SwitchKey& s : switchKeys) {
         if (key == s.key) {
             if (line.back() == s.last) {
@@ -116,6 +128,16 @@ void SettingsReader::setGridLod(std::string_view value) {
 void SettingsReader::setLinkDelay(std::string_view value) {
     const std::int16_t delay = value16(value);
     grid_.linkDelay = delay < 0 ? std::int16_t{0} : delay;
+}
+
+void SettingsReader::setPollPeriod(std::string_view value) {
+    link_.pollMs = LinkSettings::defaultPollMs;
+    const std::int16_t period = value16(value);
+    if (period != 0 && (period < LinkSettings::fewestPollMs || period > LinkSettings::mostPollMs)) {
+        throw Failure(FailureCode::IndexOutOfRange,
+                      "poll=" + std::to_string(period) + " is neither 0 nor 10 to 1000 ms");
+    }
+    link_.pollMs = period;
 }
 
 }  // namespace tl

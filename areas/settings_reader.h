@@ -8,8 +8,8 @@
 
 namespace tl {
 
-// Reads flatten.ini once at start-up into the options and the grid settings, which the menu marks
-// and the counter's visibility then show. The file is never written.
+// Reads flatten.ini once at start-up into the options, the grid settings and the link settings;
+// the menu marks and the counter's visibility then show the options. The file is never written.
 class SettingsReader {
 public:
     explicit SettingsReader(const HandlerContext& context);
@@ -26,17 +26,22 @@ public:
     //    keeps a level from 5 to 15 and exactly one Grid LOD entry stays checked. A valid value
     //    moves the check mark from the current level's entry to the new one.
     //  - delay: a negative value is stored as 0 (no pause), so that outlines never stall.
+    //  - poll: 0, or 10 to 1000 milliseconds; any other value is refused with failure 9, a value
+    //    that is no number as the conversion fails, and either leaves the default in force.
+    //  - reconnect: a last character "0" turns the retries of a dropped link off.
     void apply(std::string_view text);
 
 private:
     void applyLine(std::string_view line);
     void setGridLod(std::string_view value);
     void setLinkDelay(std::string_view value);
+    void setPollPeriod(std::string_view value);
     std::int16_t value16(std::string_view value) const;
 
     HandlerContext context_;
     Options& options_;
     GridSettings& grid_;
+    LinkSettings& link_;
     OptionMarks marks_;
 };
 

@@ -48,8 +48,8 @@ struct BuildBench {
     tl::ConsoleWindow window;
     tl::ErrorReporter reporter;
     tl::BatchLauncher launcher;
-    tl::BuildState state;
-    tl::BuildCommand command{state, programFolder, numbers, reporter, launcher, window};
+    tl::ProgramState program;
+    tl::BuildCommand command{{window, reporter, programFolder, numbers, program}, launcher};
 };
 
 void BM_BuildFullAreaFile(benchmark::State& st) {

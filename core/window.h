@@ -7,24 +7,22 @@ namespace tl {
 
 // The main window as the program logic sees it: controls and menu entries reached by the names of
 // core/control_names.h ("lblLat", "txtArea", "mnuGridLod(8)", ...). Texts are in the local 8-bit
-// encoding.
+// encoding. The program writes what the window shows; of what it shows, only the texts the user
+// types can be read back, so that the window never serves as the program's state.
 class Window {
 public:
     virtual ~Window() = default;
 
-    // Text of a label, text box or button.
+    // Text of a label, text box or button; read back for the text boxes the user types in.
     virtual void setText(std::string_view control, std::string_view text) = 0;
     virtual std::string text(std::string_view control) const = 0;
 
     virtual void setVisible(std::string_view control, bool visible) = 0;
-    virtual bool isVisible(std::string_view control) const = 0;
 
     // Check marks of menu entries.
     virtual void setChecked(std::string_view menuEntry, bool checked) = 0;
-    virtual bool isChecked(std::string_view menuEntry) const = 0;
 
     virtual void setCaption(std::string_view caption) = 0;
-    virtual std::string caption() const = 0;
 
     // A modal box: OK only, no icon, title "Terralevel". Returns when the user has closed it.
     virtual void showMessage(std::string_view text) = 0;

@@ -13,7 +13,7 @@
 #include "core/process_launcher.h"
 #include "fuzz/support/folder_entries.h"
 #include "fuzz/support/fuzz_check.h"
-#include "model/build_state.h"
+#include "model/program_state.h"
 #include "scasm/build_command.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/temp_folder.h"
@@ -47,9 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tl::test::FakeWindow window;
     tl::ErrorReporter reporter(window);
     RefusingLauncher launcher;
-    tl::BuildState state;
+    // One program state for every input; each build starts from a fresh build state.
+    static tl::ProgramState program;
+    program.build = tl::BuildState{};
+    const tl::BuildState& state = program.build;
     const tl::NumberText numbers;
-    tl::BuildCommand command(state, folder, numbers, reporter, launcher, window);
+    tl::BuildCommand command({window, reporter, folder, numbers, program}, launcher);
     const auto outcome = command.build(false);
 
     check(tl::fuzz::entryNames(scratch.path()) == std::set<std::string>{"program"},

@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fake.memory.write(SimulatorMemory::latitudeOffset, input.ConsumeIntegral<std::int64_t>());
 
     tl::test::FakeWindow window;
-    tl::ProgramState state;
+    // One program state for every input (a fresh one costs more than the reading).
+    static tl::ProgramState state;
+    state.aircraft = tl::AircraftPosition{};
     state.options.coords = input.ConsumeBool();
     const tl::NumberText numbers(input.ConsumeBool() ? ',' : '.');
     tl::FsuipcClient client(fake, [&window](const std::string& text) { window.showMessage(text); });

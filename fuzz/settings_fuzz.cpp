@@ -22,8 +22,13 @@ void applyUnder(std::string_view text, char mark) {
     tl::ErrorReporter errors(window);
     const tl::ProgramFolder folder("/nonexistent");
     const tl::NumberText numbers(mark);
-    tl::ProgramState state;
+    // One program state for every input (a fresh one costs more than the reading); each reading
+    // starts from fresh options and grid settings.
+    static tl::ProgramState state;
+    state.options = tl::Options{};
+    state.grid = tl::GridSettings{};
     const tl::GridSettings& grid = state.grid;
+    const tl::LinkSettings& link = state.link;
     tl::SettingsReader reader({window, errors, folder, numbers, state});
     reader.setDefaults();
     try {
@@ -37,6 +42,8 @@ void applyUnder(std::string_view text, char mark) {
 
     check(grid.gridLod >= 5 && grid.gridLod <= 15, "grid level from 5 to 15");
     check(grid.linkDelay >= 0, "no negative pause between edges");
+    check(link.pollMs == 0 || (link.pollMs >= 10 && link.pollMs <= 1000),
+          "polls every turn or every 10 to 1000 ms");
     int checkedLevels = 0;
     for (int level = 5; level <= 15; ++level) {
         const bool checked = window.isChecked("mnuGridLod(" + std::to_string(level - 5) + ")");

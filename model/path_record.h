@@ -18,6 +18,10 @@ public:
     std::int32_t pathCount = 0;
 
     const Point& at(std::int32_t slot) const { return points_[static_cast<std::size_t>(slot)]; }
+    // Whether the last recorded point is exactly this position; never when the path is empty.
+    bool endsAt(double lat, double lon) const {
+        return pathCount > 0 && at(pathCount).lat == lat && at(pathCount).lon == lon;
+    }
     void store(std::int32_t slot, double lat, double lon) {
         points_[static_cast<std::size_t>(slot)] = {lat, lon};
     }

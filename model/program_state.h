@@ -4,6 +4,7 @@
 #include "model/area_table.h"
 #include "model/build_state.h"
 #include "model/grid_settings.h"
+#include "model/link_settings.h"
 #include "model/map_view.h"
 #include "model/options.h"
 #include "model/path_record.h"
@@ -17,6 +18,7 @@ struct ProgramState {
     AircraftPosition aircraft;
     MapView view;
     GridSettings grid;
+    LinkSettings link;
     Options options;
     BuildState build;
 

@@ -26,7 +26,7 @@ std::tm localNow() {
 
 Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
                        ProcessLauncher& launcher, FsuipcTransport& transport, ProgramFolder folder,
-                       NumberText numbers)
+                       NumberText numbers, const Clock& clock)
     : folder_(std::move(folder)),
       numbers_(numbers),
       errors_(window),
@@ -46,8 +46,8 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       editor_(folder_.file(files::areaFile), folder_.file(backupFolder), numbers_, localNow),
       editMouse_(context_, mouse_, surface, painter_, editor_),
       options_(context_, surface, painter_, coverage_),
-      build_(state_.build, folder_, numbers_, errors_, launcher, window),
-      mainLoop_(window, pump, errors_, client_, link_, tracker_) {
+      build_(context_, launcher),
+      mainLoop_(window, pump, errors_, client_, link_, tracker_, clock, state_.link) {
     link_.attachMap(scale_);
     painter_.setOverlay([this] { editMouse_.drawSelection(); });
 }

@@ -7,6 +7,7 @@
 #include "areas/settings_reader.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
+#include "core/clock.h"
 #include "core/edit_prompts.h"
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
@@ -39,7 +40,8 @@ namespace tl {
 class Terralevel : public WindowEvents {
 public:
     Terralevel(Window& window, MapSurface& surface, EventPump& pump, ProcessLauncher& launcher,
-               FsuipcTransport& transport, ProgramFolder folder, NumberText numbers);
+               FsuipcTransport& transport, ProgramFolder folder, NumberText numbers,
+               const Clock& clock);
 
     Terralevel(const Terralevel&) = delete;
     Terralevel& operator=(const Terralevel&) = delete;

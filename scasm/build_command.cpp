@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "areas/area_line.h"
+#include "areas/file_names.h"
 #include "common/failure.h"
 #include "common/text_file.h"
 #include "scasm/area_name_check.h"
@@ -22,30 +23,28 @@ float toSingle(double value) {
 
 }  // namespace
 
-BuildCommand::BuildCommand(BuildState& state, const ProgramFolder& folder,
-                           const NumberText& numbers, ErrorReporter& reporter,
-                           ProcessLauncher& launcher, Window& window)
-    : state_(state),
-      folder_(folder),
-      numbers_(numbers),
-      reporter_(reporter),
+BuildCommand::BuildCommand(const HandlerContext& context, ProcessLauncher& launcher)
+    : state_(context.state().build),
+      folder_(context.folder()),
+      numbers_(context.numbers()),
+      reporter_(context.errors()),
       launcher_(launcher),
-      window_(window),
-      writer_(state, folder, numbers) {}
+      window_(context.window()),
+      writer_(state_, folder_, numbers_) {}
 
 BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     Outcome outcome;
     state_.buildAreaName.clear();
     state_.buildFirstName.clear();
     headerSeen_ = false;
-    const auto batchFile = folder_.file("flatten.bat");
+    const auto batchFile = folder_.file(files::batchFile);
     TextFile::remove(batchFile);
 
     reporter_.guard("cmdCreateBGL", [&] {
         WriteBehind writes;
         Pass pass{outcome, writes};
         try {
-            TextFile::forEachLine(folder_.file("flatten.txt"),
+            TextFile::forEachLine(folder_.file(files::areaFile),
                                   [&](std::string_view line) { readLine(line, pass); });
             if (!state_.buildAreaName.empty()) {
                 ProcessArea(pass);

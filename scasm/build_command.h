@@ -6,6 +6,7 @@
 #include "common/program_folder.h"
 #include "common/write_behind.h"
 #include "core/error_reporter.h"
+#include "core/handler_context.h"
 #include "core/process_launcher.h"
 #include "core/window.h"
 #include "model/build_state.h"
@@ -25,8 +26,8 @@ public:
         bool batchStarted = false;
     };
 
-    BuildCommand(BuildState& state, const ProgramFolder& folder, const NumberText& numbers,
-                 ErrorReporter& reporter, ProcessLauncher& launcher, Window& window);
+    // The build's own state is the program state's build state.
+    BuildCommand(const HandlerContext& context, ProcessLauncher& launcher);
 
     void cmdCreateBGL_Click() { build(true); }
 

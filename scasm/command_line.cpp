@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "common/version_text.h"
 #include "core/error_reporter.h"
-#include "model/build_state.h"
+#include "model/program_state.h"
 #include "scasm/batch_launcher.h"
 #include "scasm/build_command.h"
 #include "scasm/console_window.h"
@@ -79,8 +79,8 @@ int build(const std::vector<std::string>& args, const ProgramFolder& programFold
     const NumberText numbers(regionalDecimalMark());
     ConsoleWindow window(err);
     ErrorReporter reporter(window);
-    BuildState state;
-    BuildCommand command(state, target, numbers, reporter, launcher, window);
+    ProgramState state;
+    BuildCommand command({window, reporter, target, numbers, state}, launcher);
     const BuildCommand::Outcome outcome = command.build(start);
     const bool done =
         outcome.copied && outcome.areasFailed == 0 && (outcome.batchStarted || !start);

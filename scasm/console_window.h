@@ -15,11 +15,8 @@ public:
     void setText(std::string_view, std::string_view) override {}
     std::string text(std::string_view) const override { return {}; }
     void setVisible(std::string_view, bool) override {}
-    bool isVisible(std::string_view) const override { return false; }
     void setChecked(std::string_view, bool) override {}
-    bool isChecked(std::string_view) const override { return false; }
     void setCaption(std::string_view) override {}
-    std::string caption() const override { return {}; }
     void showMessage(std::string_view text) override;
     void beep() override {}
     void show() override {}

@@ -1,5 +1,6 @@
 #include "scasm/flatten_writer.h"
 
+#include "areas/file_names.h"
 #include "common/failure.h"
 #include "common/print_line.h"
 #include "common/text_file.h"
@@ -19,7 +20,7 @@ FlattenWriter::AreaFiles FlattenWriter::areaFiles() const {
         throw Failure(FailureCode::IndexOutOfRange,
                       "vertex index " + std::to_string(state_.buildVertexIndex));
     }
-    return {folder_.file("flatten.bat"), BatchLine::compile(name), folder_.file(name + ".sca"),
+    return {folder_.file(files::batchFile), BatchLine::compile(name), folder_.file(name + ".sca"),
             sourceText()};
 }
 

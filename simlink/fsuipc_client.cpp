@@ -233,7 +233,7 @@ bool FsuipcClient::send(std::uintptr_t& reply, std::uint32_t& result) {
                                           reply)) {
             return true;
         }
-        if (sends == maxSends) {
+        if (sends >= sendAttempts_) {
             result = transport_.lastError() == 0 ? TimedOut : NotDelivered;
             return false;
         }

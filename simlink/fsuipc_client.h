@@ -55,6 +55,10 @@ public:
                      std::uint32_t& result);
     bool fsuipcProcess(std::uint32_t& result);
 
+    // How many times a message is sent before it counts as not delivered: maxSends unless set.
+    // With 1, an exchange waits no longer than one send's time-out.
+    void setSendAttempts(int attempts) { sendAttempts_ = attempts; }
+
     bool isOpen() const { return ipcView_ != nullptr; }
     std::int32_t fsuipcVersion() const { return fsuipcVersion_; }
     std::uint32_t fsVersion() const { return fsVersion_; }
@@ -72,7 +76,8 @@ private:
     // Whether a request of `headerSize` + `size` bytes may be queued; sets result 9 or 15 if not.
     bool mayQueue(std::uint32_t headerSize, std::uint32_t size, std::uint32_t& result) const;
     bool versionPasses(std::uint32_t& result);
-    // Sends the message, up to maxSends times; false with the result code when none was delivered.
+    // Sends the message, up to sendAttempts_ times; false with the result code when none was
+    // delivered.
     bool send(std::uintptr_t& reply, std::uint32_t& result);
     // Copies the data of the answered reads to their destinations; false when a record it cannot
     // trust stopped the scan.
@@ -80,6 +85,7 @@ private:
 
     FsuipcTransport& transport_;
     std::function<void(const std::string&)> showMessage_;
+    int sendAttempts_ = maxSends;
 
     FsuipcTransport::WindowHandle fsWindow_ = 0;
     std::uint32_t ipcMessageId_ = 0;

@@ -23,14 +23,30 @@ void LinkControl::composeMessages() {
 void LinkControl::connectLink() {
     std::uint32_t result = 0;
     if (client_.fsuipcOpen(0, result)) {
-        fsConnected_ = true;
-        linkState_ = Polling;
-        window_.setText(controls::cmdStatus, "Pause");
-        if (map_ != nullptr) {
-            map_->scaleMap();
-        }
+        linkUp();
     } else {
         linkFailure(msgConnectFailed_);
+    }
+}
+
+void LinkControl::retryLink() {
+    std::uint32_t result = 0;
+    client_.setSendAttempts(1);
+    const bool opened = client_.fsuipcOpen(0, result);
+    client_.setSendAttempts(FsuipcClient::maxSends);
+    if (opened) {
+        linkUp();
+    } else {
+        client_.fsuipcClose();
+    }
+}
+
+void LinkControl::linkUp() {
+    fsConnected_ = true;
+    linkState_ = Polling;
+    window_.setText(controls::cmdStatus, "Pause");
+    if (map_ != nullptr) {
+        map_->scaleMap();
     }
 }
 

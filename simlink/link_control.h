@@ -24,6 +24,11 @@ public:
     void composeMessages();
     void connectLink();
     void linkFailure(const std::string& message);
+    // A connection attempt the main loop makes by itself while not connected: a success is that of
+    // connectLink; a failure only closes what the attempt opened, and shows nothing. Each message
+    // of the attempt is sent once, so that a simulator that does not answer holds the window no
+    // longer than one send's time-out.
+    void retryLink();
     // An exchange failed: the link is dropped with the lost-connection message.
     void connectionLost() { linkFailure(msgConnectLost_); }
 
@@ -42,6 +47,9 @@ public:
     const std::string& msgConnectLost() const { return msgConnectLost_; }
 
 private:
+    // The link is open: polling starts on it.
+    void linkUp();
+
     FsuipcClient& client_;
     Window& window_;
     MapScaling* map_ = nullptr;

@@ -37,6 +37,10 @@ void PositionTracker::poll() {
     surface_.moveMarker(static_cast<float>(lon - 0.45 * marker.width),
                         static_cast<float>(lat + 0.3 * marker.height));
 
+    // A standing aircraft adds no point, so that the path's slots hold the flight itself.
+    if (path_.endsAt(lat, lon)) {
+        return;
+    }
     ++path_.pathCount;
     if (path_.pathCount > PathRecord::capacity) {
         // The wrapped path starts with this position, so the redraw shows nothing of the old one.

@@ -9,7 +9,8 @@
 namespace tl {
 
 // One poll of the aircraft: reads the position, extends the drawn track, moves the marker and
-// records the position in the path. Also the Clear Path command.
+// records the position in the path unless it is the path's last point. Also the Clear Path
+// command.
 class PositionTracker : public Poller {
 public:
     PositionTracker(const HandlerContext& context, PositionSource& source, MapSurface& surface,

@@ -41,11 +41,12 @@ public:
     std::string text(std::string_view control) const override;
     // A control's own visibility, whether or not the window is shown.
     void setVisible(std::string_view control, bool visible) override;
-    bool isVisible(std::string_view control) const override;
     void setChecked(std::string_view menuEntry, bool checked) override;
-    bool isChecked(std::string_view menuEntry) const override;
     void setCaption(std::string_view caption) override;
-    std::string caption() const override;
+    // What the window shows, for tests; the program never reads these back.
+    bool isVisible(std::string_view control) const;
+    bool isChecked(std::string_view menuEntry) const;
+    std::string caption() const;
     void showMessage(std::string_view text) override;
     void beep() override;
     // Runs the load handler, shows the window with the focus on the first control, then runs the

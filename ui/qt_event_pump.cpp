@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 
 namespace tl {
 
@@ -16,6 +18,15 @@ void QtEventPump::yield() {
 void QtEventPump::waitForEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     sinceEvents_.start();
+}
+
+void QtEventPump::waitForEventsAtMost(std::chrono::milliseconds longest) {
+    // The timer's own event ends the wait when no window event comes first.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.start(std::max(longest, std::chrono::milliseconds(0)));
+    waitForEvents();
 }
 
 void QtEventPump::pause(int milliseconds) {

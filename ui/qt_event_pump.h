@@ -6,8 +6,8 @@
 
 namespace tl {
 
-// The program's yield to Qt: runs the waiting window events; waits for one when told to, so that
-// an idle program uses no processor.
+// The program's yield to Qt: runs the waiting window events; waits for one, or for a while, when
+// told to, so that an idle program or one polling at a steady pace uses no processor between.
 class QtEventPump : public EventPump {
 public:
     // A yield within this time of the last run of the events returns at once: a redraw yields
@@ -17,6 +17,7 @@ public:
 
     void yield() override;
     void waitForEvents() override;
+    void waitForEventsAtMost(std::chrono::milliseconds longest) override;
     void pause(int milliseconds) override;
 
 private:

@@ -189,8 +189,11 @@ void QtMapSurface::line(float x1, float y1, float x2, float y2) {
 
 void QtMapSurface::dot(QPointF centre, QRgb colour) {
     if (usable(centre)) {
-        stamp(nearest(centre.x()), nearest(centre.y()), colour);
-        requestRepaint();
+        const int x = nearest(centre.x());
+        const int y = nearest(centre.y());
+        stamp(x, y, colour);
+        const QRectF around(x - penWidth_, y - penWidth_, 2 * penWidth_ + 1, 2 * penWidth_ + 1);
+        requestRepaint(QRectF(around.topLeft() / ratio_, around.size() / ratio_).toAlignedRect());
     }
 }
 
@@ -277,8 +280,9 @@ void QtMapSurface::text(std::string_view text) {
 }
 
 void QtMapSurface::moveMarker(float left, float top) {
+    requestRepaint(markerRect());
     markerAt_ = toPixels(left, top);
-    requestRepaint();
+    requestRepaint(markerRect());
 }
 
 MarkerSize QtMapSurface::markerSize() const {
@@ -315,17 +319,25 @@ void QtMapSurface::paint(QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgb(marker_));
-        painter.drawEllipse(QRect(nearest(markerAt_.x()), nearest(markerAt_.y()),
-                                  WindowLayout::pixels(WindowLayout::markerWidth),
-                                  WindowLayout::pixels(WindowLayout::markerHeight)));
+        painter.drawEllipse(markerRect());
     }
-    repaintPending_ = false;
+    dirty_ = QRect();
 }
 
-void QtMapSurface::requestRepaint() {
-    if (!repaintPending_) {
-        repaintPending_ = true;
-        view_.update();
+QRect QtMapSurface::markerRect() const {
+    if (!usable(markerAt_)) {
+        return QRect();
+    }
+    return QRect(nearest(markerAt_.x()), nearest(markerAt_.y()),
+                 WindowLayout::pixels(WindowLayout::markerWidth),
+                 WindowLayout::pixels(WindowLayout::markerHeight));
+}
+
+void QtMapSurface::requestRepaint(const QRect& area) {
+    const QRect grown = dirty_.united(area.intersected(QRect(QPoint(), size_)));
+    if (grown != dirty_) {
+        dirty_ = grown;
+        view_.update(dirty_);
     }
 }
 

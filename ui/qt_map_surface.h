@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 
 #include "core/map_surface.h"
@@ -20,9 +21,11 @@ struct MapPoint {
 
 // The map surface drawn into a persistent picture. The aircraft marker is painted on top of the
 // picture and is never part of it. Drawing writes the picture's pixels directly: no allocation per
-// call, and one repaint request until the view has painted. On a high-density screen the picture
-// has the screen's pixels (the view's device pixel ratio times its size), so that the map is drawn
-// sharp at the same proportions: positions are in the view's pixels, pen widths scale with them.
+// call, and one repaint request until the view has painted, for the bounding rectangle of what
+// changed: a dot and a marker move, a poll's whole drawing, repaint a few pixels only. On a
+// high-density screen the picture has the screen's pixels (the view's device pixel ratio times
+// its size), so that the map is drawn sharp at the same proportions: positions are in the view's
+// pixels, pen widths scale with them.
 class QtMapSurface : public MapSurface {
 public:
     // `view` shows the picture: it is asked to repaint after drawing and carries the pointer. The
@@ -49,7 +52,7 @@ public:
 
     void setMarkerColour(Colour colour) override {
         marker_ = toQRgb(colour);
-        requestRepaint();
+        requestRepaint(markerRect());
     }
     void moveMarker(float left, float top) override;
     MarkerSize markerSize() const override;
@@ -72,7 +75,11 @@ private:
     void dot(QPointF centre, QRgb colour);
     void stamp(int x, int y, QRgb colour);
     void segment(QPointF from, QPointF to, QRgb colour);
-    void requestRepaint();
+    // The marker's pixels on the view; empty when it is off any usable place.
+    QRect markerRect() const;
+    // Asks for a repaint of `area`, in the view's pixels, or of the whole view.
+    void requestRepaint() { requestRepaint(QRect(QPoint(), size_)); }
+    void requestRepaint(const QRect& area);
 
     QWidget& view_;
     QSize size_;
@@ -90,7 +97,8 @@ private:
     // The marker's top left corner in pixels of the view.
     QPointF markerAt_;
     QRgb marker_;
-    bool repaintPending_ = false;
+    // What waits to be repainted: empty once the view has painted.
+    QRect dirty_;
 };
 
 }  // namespace tl

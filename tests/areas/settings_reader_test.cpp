@@ -51,6 +51,15 @@ protected:
         reader.setDefaults();
         reader.apply(text);
     }
+    // The number of the failure that stops applying `text` after the defaults, 0 when none does.
+    int failureApplying(std::string_view text) {
+        try {
+            applyAfterDefaults(text);
+        } catch (const Failure& f) {
+            return f.number();
+        }
+        return 0;
+    }
 
     TempFolder temp;
     FakeWindow window;
@@ -59,6 +68,7 @@ protected:
     NumberText numbers;
     ProgramState state;
     GridSettings& grid = state.grid;
+    LinkSettings& link = state.link;
     SettingsReader reader{{window, errors, folder, numbers, state}};
 };
 
@@ -74,6 +84,8 @@ TEST_F(SettingsReaderTest, NoFileKeepsTheDefaultsAndReportsOnce) {
     EXPECT_EQ(grid.gridLod, 13);
     EXPECT_EQ(grid.linkDelay, 100);
     EXPECT_TRUE(window.isVisible("lblPC"));
+    EXPECT_EQ(link.pollMs, 50);
+    EXPECT_TRUE(link.reconnect);
 }
 
 TEST_F(SettingsReaderTest, SwitchLines) {
@@ -150,17 +162,63 @@ TEST_F(SettingsReaderTest, NumberLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        int failure = 0;
-        try {
-            applyAfterDefaults(c.text);
-        } catch (const Failure& f) {
-            failure = f.number();
-        }
-        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(failureApplying(c.text), c.failure);
         EXPECT_EQ(grid.gridLod, c.gridLod);
         EXPECT_EQ(grid.linkDelay, c.linkDelay);
         EXPECT_EQ(checkedLodEntries(), std::vector<int>{c.gridLod - 5});
     }
+}
+
+TEST_F(SettingsReaderTest, LinkLines) {
+    struct Case {
+        const char* text;
+        int pollMs;
+        bool reconnect;
+        int failure;  // 0: none
+    };
+    const std::vector<Case> cases{
+        {"", 50, true, 0},
+        {"poll=100", 100, true, 0},
+        {"poll=10", 10, true, 0},
+        {"poll=1000", 1000, true, 0},
+        {"poll= 25.5 ", 26, true, 0},
+        {"poll=0", 0, true, 0},
+        {"poll=30\npoll=40", 40, true, 0},
+        // Outside the range, or no number: the default, and the reading stops.
+        {"poll=9", 50, true, 9},
+        {"poll=1001", 50, true, 9},
+        {"poll=-20", 50, true, 9},
+        {"poll=100\npoll=5000\nreconnect=0", 50, true, 9},
+        {"poll=40000", 50, true, 6},
+        {"poll=often", 50, true, 13},
+        {"reconnect=0", 50, false, 0},
+        {"reconnect=no0", 50, false, 0},
+        {"reconnect=1", 50, true, 0},
+        {"reconnect=off", 50, true, 0},
+        {"#reconnect=0", 50, true, 0},
+        {"Reconnect=0", 50, true, 0},
+        {"reconnect =0", 50, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(failureApplying(c.text), c.failure);
+        EXPECT_EQ(link.pollMs, c.pollMs);
+        EXPECT_EQ(link.reconnect, c.reconnect);
+        // The view options are untouched.
+        EXPECT_EQ(switches(), defaultSwitches);
+        EXPECT_EQ(grid.gridLod, 13);
+    }
+}
+
+TEST_F(SettingsReaderTest, APollOutsideTheRangeIsReportedWithItsLine) {
+    temp.write("flatten.ini", "reconnect=0\r\npoll=5\r\nnumbers=1\r\n");
+    reader.readSettings();
+    expectOneReport(window, "Read Settings", 9);
+    EXPECT_NE(window.messages[0].find("flatten.ini, line 2"), std::string::npos);
+    EXPECT_NE(window.messages[0].find("poll=5"), std::string::npos);
+    EXPECT_EQ(link.pollMs, 50);
+    EXPECT_FALSE(link.reconnect);
+    EXPECT_FALSE(window.isChecked("mnuAreaNumbers"));
 }
 
 TEST_F(SettingsReaderTest, FileIsReadInOrderUpToTheFailingLine) {

@@ -21,7 +21,8 @@ CaptureSession::CaptureSession(const std::filesystem::path& folder, const DrillP
       file_(folder / files::areaFile),
       reportFd_(reportFd),
       program_(window_, surface_, pump_, launcher_, transport_, ProgramFolder(folder),
-               NumberText('.')) {
+               NumberText('.'), clock_) {
+    pump_.clock = &clock_;
     window_.onShow = [this] { start(); };
     pump_.onYield = [this] { turn(); };
 }

@@ -8,6 +8,7 @@
 #include "core/process_launcher.h"
 #include "program/terralevel.h"
 #include "tests/durability/drill_plan.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/fake_window.h"
@@ -52,6 +53,7 @@ private:
 
     test::FakeWindow window_;
     test::RecordingSurface surface_;
+    test::FakeClock clock_;
     test::FakeEventPump pump_;
     test::FakeTransport transport_;
     NoLauncher launcher_;

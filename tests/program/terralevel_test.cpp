@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/fake_clock.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/fake_window.h"
@@ -29,7 +30,8 @@ class Session {
 public:
     explicit Session(const test::TempFolder& folder)
         : program(window, surface, pump, launcher, transport, ProgramFolder(folder.path()),
-                  NumberText('.')) {
+                  NumberText('.'), clock) {
+        pump.clock = &clock;
         window.onShow = [this] { program.Form_Load(); };
         window.onMessage = [this](const std::string& text) { messages.push_back(text); };
     }
@@ -55,6 +57,7 @@ public:
 
     test::FakeWindow window;
     test::RecordingSurface surface;
+    test::FakeClock clock;
     test::FakeEventPump pump;
     test::FakeTransport transport;
     NoLauncher launcher;
@@ -154,6 +157,38 @@ TEST(Terralevel, LosingTheSimulatorWhilePollingShowsTheLostMessageOnce) {
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(run.window.text("cmdStatus"), "Connect");
     EXPECT_FALSE(run.program.link().connected());
+}
+
+TEST(Terralevel, APositionChangeReachesTheMarkerAtTheNextPoll) {
+    test::TempFolder folder;
+    Session run(folder);
+    run.moveAircraft(45, 22.5);
+    const auto markerAt = [&](double lon) {
+        return run.surface.markerLeft == static_cast<float>(lon - 0.45 * run.surface.marker.width);
+    };
+    Clock::TimePoint changedAt;
+    std::vector<Clock::TimePoint> seenAt;
+    const auto look = [&] {
+        if (markerAt(22.75)) {
+            seenAt.push_back(run.clock.now());
+        }
+    };
+    run.play({
+        [] {},
+        [&] {
+            // The simulator moves the aircraft 20 ms into the wait after a poll.
+            run.clock.advance(std::chrono::milliseconds(20));
+            run.moveAircraft(45.25, 22.75);
+            changedAt = run.clock.now();
+        },
+        look,
+        look,
+    });
+    // Nothing is drawn before the next poll, which comes on the beat, 30 ms after the change.
+    ASSERT_EQ(seenAt.size(), 1u);
+    EXPECT_EQ(seenAt[0] - changedAt, std::chrono::milliseconds(30));
+    EXPECT_LE(seenAt[0] - changedAt, 2 * std::chrono::milliseconds(LinkSettings::defaultPollMs));
+    EXPECT_EQ(run.window.text("lblLon"), "22.7500000000000");
 }
 
 }  // namespace

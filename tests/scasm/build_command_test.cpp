@@ -53,8 +53,9 @@ protected:
     test::FakeWindow window;
     ErrorReporter reporter{window};
     test::RecordingLauncher launcher;
-    BuildState state;
-    BuildCommand command{state, folder, numbers, reporter, launcher, window};
+    ProgramState program;
+    BuildState& state = program.build;
+    BuildCommand command{{window, reporter, folder, numbers, program}, launcher};
 };
 
 TEST_F(BuildCommandTest, BuildsEveryAreaCopiesTheAreaFileAndStartsTheBatch) {
@@ -320,7 +321,7 @@ TEST_F(BuildCommandTest, WithoutStartEveryFileIsWritten) {
 
 TEST_F(BuildCommandTest, DecimalCommaIsReadAndWritten) {
     const NumberText comma(',');
-    BuildCommand commaCommand(state, folder, comma, reporter, launcher, window);
+    BuildCommand commaCommand({window, reporter, folder, comma, program}, launcher);
     std::ofstream(folder.file("flatten.txt"), std::ios::binary)
         << "#K\r\n412,5\r\n47,25 8,5\r\n51,5 -0,125\r\n";
 

@@ -25,6 +25,16 @@ protected:
         client.fsuipcInitialization();
     }
 
+    // What one successful connect leaves: the link up and polling, the map set up, no message.
+    void expectConnectedOnce() const {
+        EXPECT_TRUE(client.isOpen());
+        EXPECT_TRUE(link.connected());
+        EXPECT_EQ(link.linkState(), LinkControl::Polling);
+        EXPECT_EQ(window.text("cmdStatus"), "Pause");
+        EXPECT_EQ(map.scales, 1);
+        EXPECT_TRUE(window.messages.empty());
+    }
+
     test::FakeWindow window;
     test::FakeTransport transport;
     FsuipcClient client;
@@ -45,12 +55,7 @@ TEST_F(LinkControlTest, MessagesAreComposedExactly) {
 
 TEST_F(LinkControlTest, SuccessfulConnectPollsAndScalesTheMap) {
     link.connectLink();
-    EXPECT_TRUE(client.isOpen());
-    EXPECT_TRUE(link.connected());
-    EXPECT_EQ(link.linkState(), LinkControl::Polling);
-    EXPECT_EQ(window.text("cmdStatus"), "Pause");
-    EXPECT_EQ(map.scales, 1);
-    EXPECT_TRUE(window.messages.empty());
+    expectConnectedOnce();
 }
 
 TEST_F(LinkControlTest, FailedConnectShowsTheFailedMessageAndOffersConnect) {
@@ -62,6 +67,45 @@ TEST_F(LinkControlTest, FailedConnectShowsTheFailedMessageAndOffersConnect) {
     EXPECT_EQ(window.text("cmdStatus"), "Connect");
     EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectFailed()});
     EXPECT_EQ(map.scales, 0);
+}
+
+TEST_F(LinkControlTest, ARetryThatFailsShowsNothingAndASuccessIsAConnect) {
+    transport.windowClasses.clear();
+    link.connectLink();
+    window.messages.clear();
+    const std::size_t textsBefore = window.textLog.size();
+
+    link.retryLink();
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(window.textLog.size(), textsBefore);
+    EXPECT_EQ(link.linkState(), LinkControl::NotConnected);
+    EXPECT_FALSE(link.connected());
+
+    // FSUIPC's window is there but refuses the messages: whatever the try opened is released.
+    transport.windowClasses = {"UIPCMAIN"};
+    transport.reply = 0;
+    link.retryLink();
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_FALSE(client.isOpen());
+    EXPECT_TRUE(transport.windows.empty());
+    EXPECT_TRUE(transport.mappings.empty());
+    EXPECT_EQ(link.linkState(), LinkControl::NotConnected);
+
+    transport.reply = 1;
+    link.retryLink();
+    expectConnectedOnce();
+}
+
+TEST_F(LinkControlTest, ARetryWaitsForOneSendOnlyWhereConnectWaitsForAll) {
+    transport.failSends(3 * FsuipcClient::maxSends, test::FakeTransport::Send::TimeOut);
+    link.retryLink();
+    EXPECT_EQ(transport.sends, 1);
+    EXPECT_FALSE(client.isOpen());
+    EXPECT_TRUE(window.messages.empty());
+
+    link.connectLink();
+    EXPECT_EQ(transport.sends, 1 + FsuipcClient::maxSends);
+    EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectFailed()});
 }
 
 TEST_F(LinkControlTest, StatusButtonFollowsTheStateTable) {

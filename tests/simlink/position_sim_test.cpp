@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "simlink/position_reader.h"
 #include "simlink/position_tracker.h"
 #include "simlink/posix/posix_transport.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
@@ -27,9 +29,13 @@ std::string simulatorPath() {
     return (ProgramFolder::ofExecutable().path().parent_path() / "bin" / "fsuipc-sim").string();
 }
 
-// Terralevel's main loop polling fsuipc-sim over the real transport; `onTurn` runs at every yield.
+// Terralevel's main loop polling fsuipc-sim over the real transport; `onTurn` runs at every wait
+// for events, each of which lasts until the next poll on the loop's clock.
 struct PollingRig {
-    PollingRig() { state.options.plotPath = true; }
+    PollingRig() {
+        state.options.plotPath = true;
+        pump.clock = &clock;
+    }
 
     void run(const std::function<void(int turn)>& onTurn) {
         int turn = 0;
@@ -45,6 +51,7 @@ struct PollingRig {
 
     PosixTransport transport;
     test::FakeWindow window;
+    test::FakeClock clock;
     test::FakeEventPump pump;
     FsuipcClient client{transport, [this](const std::string& text) { window.showMessage(text); }};
     LinkControl link{client, window};
@@ -59,7 +66,7 @@ struct PollingRig {
     test::RecordingSurface surface;
     NoDrawing drawing;
     PositionTracker tracker{context, reader, surface, drawing};
-    MainLoop loop{window, pump, errors, client, link, tracker};
+    MainLoop loop{window, pump, errors, client, link, tracker, clock, state.link};
 };
 
 TEST(PositionSimTest, LabelsFollowTheAircraftFlyingTheDemoCircuit) {
@@ -115,10 +122,51 @@ TEST(PositionSimTest, ClosingTheSimulatorWhilePollingShowsTheLostLinkOnce) {
     EXPECT_EQ(rig.window.text("cmdStatus"), "Connect");
     EXPECT_EQ(rig.link.linkState(), LinkControl::NotConnected);
     EXPECT_FALSE(rig.client.isOpen());
-    // The failed poll went on with the last good position; no poll followed it.
-    EXPECT_EQ(rig.path.pathCount, 6);
+    // The failed poll went on with the last good position, which the path already ends with, so
+    // it recorded nothing; no poll followed it.
+    EXPECT_EQ(rig.path.pathCount, 5);
     EXPECT_EQ(rig.position.planeLat, lastGood.planeLat);
-    EXPECT_EQ(rig.path.at(6).lon, lastGood.planeLon);
+    EXPECT_EQ(rig.path.at(5).lon, lastGood.planeLon);
+}
+
+TEST(PositionSimTest, PollingResumesByItselfWhenTheSimulatorComesBack) {
+    ASSERT_TRUE(std::filesystem::exists(simulatorPath())) << "build fsuipc-sim first";
+    auto simulator =
+        std::make_unique<sim::SimProcess>(simulatorPath(), std::vector<std::string>{"--demo"});
+    PollingRig rig;
+    int lostAt = 0;
+    Clock::TimePoint restartedAt;
+    Clock::TimePoint backAt;
+    std::int32_t countWhenBack = 0;
+    rig.run([&](int turn) {
+        if (turn == 5) {
+            simulator->stop();
+        }
+        if (lostAt == 0 && rig.link.linkState() == LinkControl::NotConnected) {
+            lostAt = turn;
+        }
+        if (lostAt != 0 && turn == lostAt + 3) {
+            // Two silent tries have failed by now; the user starts the simulator again.
+            simulator = std::make_unique<sim::SimProcess>(simulatorPath(),
+                                                          std::vector<std::string>{"--demo"});
+            restartedAt = rig.clock.now();
+        }
+        if (countWhenBack == 0 && lostAt != 0 && rig.link.linkState() == LinkControl::Polling) {
+            countWhenBack = rig.path.pathCount;
+            backAt = rig.clock.now();
+        }
+        if (countWhenBack != 0 && rig.path.pathCount == countWhenBack + 10) {
+            rig.link.cmdExit_Click();
+        }
+    });
+
+    EXPECT_EQ(rig.window.messages, std::vector<std::string>{rig.link.msgConnectLost()});
+    EXPECT_EQ(rig.window.text("cmdStatus"), "Pause");
+    EXPECT_EQ(rig.link.linkState(), LinkControl::Polling);
+    EXPECT_EQ(rig.path.pathCount, countWhenBack + 10);
+    // Back at the first try after the simulator was there again, at most two seconds later.
+    EXPECT_GT(backAt, restartedAt);
+    EXPECT_LE(backAt - restartedAt, ReconnectPolicy::interval);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -134,13 +135,56 @@ TEST(PositionTrackerTest, PlotPathOnlyDecidesTheDrawing) {
     EXPECT_EQ(rig.surface.count(Kind::Point, magenta), 1);
 }
 
-TEST(PositionTrackerTest, ALostLinkStillRecordsTheLastPosition) {
+TEST(PositionTrackerTest, AStandingAircraftAddsNoPointButTheMarkerStillMoves) {
     TrackerRig rig;
+    rig.poll(2);
+    rig.source.linkLost = true;  // the position stays where it is
+    rig.poll(3);
+    EXPECT_EQ(rig.path.pathCount, 2);
+    EXPECT_EQ(rig.window.text("lblPC"), "2");
+    EXPECT_EQ(rig.surface.markerMoves, 5);
+    EXPECT_EQ(rig.surface.count(Kind::Point), 5);
+
+    rig.source.linkLost = false;
     rig.poll(1);
+    EXPECT_EQ(rig.path.pathCount, 3);
+    EXPECT_EQ(rig.window.text("lblPC"), "3");
+    EXPECT_DOUBLE_EQ(rig.path.at(3).lon, 8.553);
+}
+
+TEST(PositionTrackerTest, OnlyAnExactRepeatOfTheLastPointIsLeftOut) {
+    TrackerRig rig;
+    rig.source.linkLost = true;
+    // An empty path takes the standing aircraft's first position.
+    rig.poll(2);
+    EXPECT_EQ(rig.path.pathCount, 1);
+    EXPECT_EQ(rig.window.text("lblPC"), "1");
+
+    // The smallest move in either direction is a new point; a return to an older point too.
+    rig.position.planeLat = std::nextafter(rig.position.planeLat, 90.0);
+    rig.poll(1);
+    rig.position.planeLon = std::nextafter(rig.position.planeLon, -180.0);
+    rig.poll(1);
+    rig.position = {47.46, 8.55};
+    rig.poll(2);
+    EXPECT_EQ(rig.path.pathCount, 4);
+    EXPECT_DOUBLE_EQ(rig.path.at(4).lat, rig.path.at(1).lat);
+    EXPECT_DOUBLE_EQ(rig.path.at(4).lon, rig.path.at(1).lon);
+
+    // After a reset to 0 the same position starts the path again.
+    rig.path.pathCount = 0;
+    rig.poll(1);
+    EXPECT_EQ(rig.path.pathCount, 1);
+}
+
+TEST(PositionTrackerTest, AfterClearPathAStandStillAtTheHeadAddsNothing) {
+    TrackerRig rig;
     rig.source.linkLost = true;
     rig.poll(1);
-    EXPECT_EQ(rig.path.pathCount, 2);
-    EXPECT_DOUBLE_EQ(rig.path.at(2).lon, rig.path.at(1).lon);
+    rig.tracker.cmdClear_Click();
+    rig.poll(2);
+    EXPECT_EQ(rig.path.pathCount, 1);
+    EXPECT_EQ(rig.window.text("lblPC"), "1");
 }
 
 TEST(PositionTrackerTest, ClearPathKeepsSlotOneAtTheHead) {

@@ -17,11 +17,12 @@ public:
     void setText(std::string_view control, std::string_view text) override;
     std::string text(std::string_view control) const override;
     void setVisible(std::string_view control, bool visible) override;
-    bool isVisible(std::string_view control) const override;
     void setChecked(std::string_view menuEntry, bool checked) override;
-    bool isChecked(std::string_view menuEntry) const override;
     void setCaption(std::string_view caption) override { caption_ = caption; }
-    std::string caption() const override { return caption_; }
+    // What the window shows, for the tests' checks.
+    bool isVisible(std::string_view control) const;
+    bool isChecked(std::string_view menuEntry) const;
+    std::string caption() const { return caption_; }
     void showMessage(std::string_view text) override;
     void beep() override { ++beeps; }
     void show() override;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/control_names.h"
+#include "core/steady_clock.h"
 #include "program/terralevel.h"
 #include "tests/support/fake_edit_prompts.h"
 #include "tests/support/fake_transport.h"
@@ -97,9 +98,15 @@ protected:
     QtEventPump pump;
     NoLauncher launcher;
     test::FakeTransport transport;
-    Terralevel program{window,         window.surface(), pump,
-                       launcher,       transport,        ProgramFolder(folder.path()),
-                       NumberText('.')};
+    SteadyClock clock;
+    Terralevel program{window,
+                       window.surface(),
+                       pump,
+                       launcher,
+                       transport,
+                       ProgramFolder(folder.path()),
+                       NumberText('.'),
+                       clock};
     test::FakeEditPrompts prompts;
     std::vector<std::string> messages;
     QWidget* map = nullptr;

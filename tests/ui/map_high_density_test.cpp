@@ -2,8 +2,10 @@
 // scaled up from the view's, and every control keeps its designed place and size.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
+#include "tests/ui/paint_regions.h"
 #include "tests/ui/qt_application.h"
 #include "ui/main_window.h"
 #include "ui/qt_map_surface.h"
@@ -63,6 +65,26 @@ TEST(HighDensityScreen, TheMapIsDrawnInTheScreensPixels) {
     const MapPoint centre = map.toMap(QPointF(view / 2.0, view / 2.0));
     EXPECT_FLOAT_EQ(centre.x, view / 2.0f);
     EXPECT_FLOAT_EQ(centre.y, view / 2.0f);
+}
+
+TEST(HighDensityScreen, ADotRepaintsItsPlaceInTheViewsPixels) {
+    MainWindow window;
+    QtMapSurface& map = window.surface();
+    QWidget& view = *window.widget()->findChild<QWidget*>("picMap");
+    map.setScale({0, 0, static_cast<float>(view.width()), static_cast<float>(view.height())});
+    window.widget()->show();
+    QCoreApplication::processEvents();
+    test::PaintRegions painted;
+    view.installEventFilter(&painted);
+
+    map.point(150, 100);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(painted.regions.size(), 1u);
+    const QRect area = painted.regions[0].boundingRect();
+    EXPECT_TRUE(area.contains(QPoint(150, 100)));
+    EXPECT_LE(area.width(), 6);
+    EXPECT_LE(area.height(), 6);
+    view.removeEventFilter(&painted);
 }
 
 TEST(HighDensityScreen, EveryControlKeepsItsDesignedPlace) {

@@ -65,6 +65,39 @@ TEST_F(QtEventPumpTest, WaitForEventsSleepsUntilAnEventArrives) {
     EXPECT_LE(turns, 20);
 }
 
+TEST_F(QtEventPumpTest, WaitForEventsAtMostEndsWithTheTimeOrWithAnEvent) {
+    // Events Qt itself left waiting end the first waits early; a wait that spun would turn
+    // thousands of times before the time was up, one without a limit never would return.
+    QElapsedTimer clock;
+    clock.start();
+    int waits = 0;
+    while (clock.elapsed() < 40 && waits < 100000) {
+        pump.waitForEventsAtMost(std::chrono::milliseconds(40));
+        ++waits;
+    }
+    EXPECT_LE(waits, 20);
+
+    // An event that comes first ends the wait and runs.
+    bool arrived = false;
+    QTimer::singleShot(20, [&] { arrived = true; });
+    clock.restart();
+    waits = 0;
+    while (!arrived && waits < 100000) {
+        pump.waitForEventsAtMost(std::chrono::milliseconds(60000));
+        ++waits;
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_LE(waits, 20);
+    EXPECT_LT(clock.elapsed(), 30000);
+
+    // No time left: the waiting events run and it returns.
+    int ran = 0;
+    QTimer::singleShot(0, [&] { ++ran; });
+    pump.waitForEventsAtMost(std::chrono::milliseconds(0));
+    pump.waitForEventsAtMost(std::chrono::milliseconds(-5));
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(QtEventPumpTest, PauseSleepsForPositiveTimesOnly) {
     QElapsedTimer clock;
     clock.start();

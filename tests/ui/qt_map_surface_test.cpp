@@ -7,10 +7,12 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "common/failure.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/paint_regions.h"
 #include "tests/ui/qt_application.h"
 #include "ui/map_widget.h"
 
@@ -42,6 +44,8 @@ protected:
         surface.paint(painter);
         return image;
     }
+    // What the shown map widget shows.
+    QImage grabbed() { return map.grab().toImage(); }
     // One map unit to a pixel, y growing upward: (-100, 200) is the top left pixel.
     void unitPixels() { surface.setScale({-100, 200, 271, -271}); }
 
@@ -234,6 +238,39 @@ TEST_F(QtMapSurfaceTest, MarkerIsOnTopAtItsPlaceAndNeverInThePicture) {
         }
     }
     EXPECT_GE(marker, 12);
+}
+
+TEST_F(QtMapSurfaceTest, APollRepaintsOnlyTheDotAndTheMarkerPlaces) {
+    unitPixels();
+    surface.moveMarker(0, 150);  // 6 x 4 pixels at 100, 50
+    map.show();
+    test::PaintRegions painted;
+    map.installEventFilter(&painted);
+    const auto paintNow = [&] {
+        painted.regions.clear();
+        QCoreApplication::processEvents();
+    };
+    paintNow();
+
+    // What a poll draws: one dot of the pen, and the marker moved on.
+    surface.setPenWidth(1);
+    surface.point(20, 130);       // pixel 120, 70
+    surface.moveMarker(10, 140);  // 110, 60
+    paintNow();
+    ASSERT_EQ(painted.regions.size(), 1u);
+    const QRect area = painted.regions[0].boundingRect();
+    EXPECT_TRUE(area.contains(QRect(100, 50, 6, 4)));
+    EXPECT_TRUE(area.contains(QRect(110, 60, 6, 4)));
+    EXPECT_TRUE(area.contains(QPoint(120, 70)));
+    EXPECT_LE(area.width() * area.height(), 30 * 30);
+    EXPECT_EQ(grabbed().pixel(112, 61), qRgb(255, 0, 0));
+
+    // Whatever draws more repaints the whole map.
+    surface.line(-100, 200, 170, -70);
+    paintNow();
+    ASSERT_EQ(painted.regions.size(), 1u);
+    EXPECT_EQ(painted.regions[0].boundingRect(), QRect(0, 0, 271, 271));
+    map.removeEventFilter(&painted);
 }
 
 TEST_F(QtMapSurfaceTest, MarkerSizeIsPositiveInMapUnits) {

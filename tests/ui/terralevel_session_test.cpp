@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/steady_clock.h"
 #include "program/terralevel.h"
 #include "tests/scasm/recording_launcher.h"
 #include "tests/support/fake_transport.h"
@@ -67,7 +68,7 @@ protected:
     void play(std::vector<std::function<void()>> steps) {
         std::size_t next = 0;
         QTimer timer;
-        timer.setInterval(30);
+        timer.setInterval(3 * LinkSettings::defaultPollMs);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (next < steps.size()) {
                 steps[next++]();
@@ -87,8 +88,15 @@ protected:
     QtEventPump pump;
     test::RecordingLauncher launcher;
     test::FakeTransport transport;
-    Terralevel program{window,    window.surface(),           pump,           launcher,
-                       transport, ProgramFolder(temp.path()), NumberText('.')};
+    SteadyClock clock;
+    Terralevel program{window,
+                       window.surface(),
+                       pump,
+                       launcher,
+                       transport,
+                       ProgramFolder(temp.path()),
+                       NumberText('.'),
+                       clock};
     std::vector<std::string> messages;
 };
 
