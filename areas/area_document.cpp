@@ -61,7 +61,7 @@ AreaDocument AreaDocument::parse(std::string_view text, const NumberText& number
 }
 
 AreaDocument AreaDocument::read(const std::filesystem::path& file, const NumberText& numbers) {
-    return parse(TextFile::readAll(file), numbers);
+    return parse(TextFile::readText(file), numbers);
 }
 
 std::string AreaDocument::format(const AreaRecord& area, const NumberText& numbers) {

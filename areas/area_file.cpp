@@ -4,6 +4,7 @@
 #include "areas/area_line_reader.h"
 #include "areas/file_names.h"
 #include "areas/line_failure.h"
+#include "common/file_backup.h"
 #include "common/text_file.h"
 #include "core/control_names.h"
 
@@ -48,7 +49,7 @@ void AreaFile::readData() {
             return;
         }
         const LoadResult result =
-            load(TextFile::readAll(path), context_.numbers(), context_.state().areas);
+            load(TextFile::readText(path), context_.numbers(), context_.state().areas);
         if (result.areaName) {
             context_.window().setText(controls::txtArea, *result.areaName);
         }
@@ -63,12 +64,17 @@ void AreaFile::readData() {
 
 void AreaFile::cmdNewFile_Click() {
     ProgramState& state = context_.state();
-    if (state.options.area16N()) {
-        TextFile::remove(context_.folder().file(files::areaFile));
+    const bool area16N = state.options.area16N();
+    const auto file = context_.folder().file(area16N ? files::areaFile : files::lwmFile);
+    // The file goes into the backups folder instead of away; when it cannot, it stays, nothing
+    // else changes and the user is told.
+    if (!context_.errors().guard("cmdNewFile",
+                                 [&] { FileBackup::keep(file, FileBackup::localNow()); })) {
+        return;
+    }
+    if (area16N) {
         state.resetCapture();
         surface_.clear();
-    } else {
-        TextFile::remove(context_.folder().file(files::lwmFile));
     }
 }
 

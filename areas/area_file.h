@@ -39,8 +39,9 @@ public:
     // elevation. Failures are reported under "readData".
     void readData();
 
-    // Area16N: deletes flatten.txt, resets the counts and clears the map. LWM: deletes bgl-asm.txt
-    // only. A file that cannot be deleted is passed over silently.
+    // Area16N: moves flatten.txt into the backups folder, resets the counts and clears the map.
+    // LWM: moves bgl-asm.txt only. No file is no message; a file that cannot be kept stays where
+    // it is, nothing else changes, and the failure is reported under "cmdNewFile".
     void cmdNewFile_Click();
 
 private:

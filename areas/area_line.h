@@ -10,12 +10,13 @@ public:
     enum class Kind { Empty, Name, Elevation, Vertex };
 
     struct VertexTexts {
-        std::string_view latitude;   // from the start up to and including the first space
-        std::string_view longitude;  // everything after the first space
+        std::string_view latitude;   // from the start up to and including the separator
+        std::string_view longitude;  // everything after the separator
     };
 
-    // The first rule that fits: empty; "#" first (a name line); no space (an elevation line); any
-    // other line is a vertex line. A tab is not a space, and a line of blanks is not empty.
+    // The first rule that fits: empty; "#" first (a name line); no separator (an elevation line);
+    // any other line is a vertex line. The separator is the first space, or a tab before it that
+    // stands between two non-blank texts ("47.5<tab>8.25"). A line of blanks is not empty.
     static Kind classify(std::string_view line);
 
     // The area name of a name line: the text after the "#".

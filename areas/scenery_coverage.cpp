@@ -11,7 +11,7 @@ SceneryCoverage::SceneryCoverage(const HandlerContext& context) : context_(conte
 void SceneryCoverage::readHeaderData() {
     context_.errors().guard("readHeaderData", [this] {
         const auto result = list_.load(
-            TextFile::readAll(context_.folder().file(files::coverageFile)), context_.numbers());
+            TextFile::readText(context_.folder().file(files::coverageFile)), context_.numbers());
         if (result.failure) {
             throw *result.failure;
         }

@@ -43,7 +43,7 @@ SettingsReader::SettingsReader(const HandlerContext& context)
 void SettingsReader::readSettings() {
     context_.errors().guard("Read Settings", [this] {
         setDefaults();
-        apply(TextFile::readAll(context_.folder().file(files::settingsFile)));
+        apply(TextFile::readText(context_.folder().file(files::settingsFile)));
     });
 }
 

@@ -42,6 +42,14 @@ std::string Failure::describe(FailureCode code) {
     return "Application-defined or object-defined error";
 }
 
+Failure Failure::aboutFile(FailureCode code, std::string_view file, std::string_view reason) {
+    std::string named(file);
+    if (!reason.empty()) {
+        named += ": " + std::string(reason);
+    }
+    return Failure(static_cast<std::int32_t>(code), describe(code) + " (" + named + ")");
+}
+
 Failure::Failure(FailureCode code) : Failure(static_cast<std::int32_t>(code), describe(code)) {}
 
 Failure::Failure(FailureCode code, const std::string& detail)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tl {
 
@@ -38,6 +39,10 @@ public:
     const std::string& description() const { return description_; }
 
     static std::string describe(FailureCode code);
+
+    // A failure about a file, naming it and, when given, the reason: "File not found
+    // (flatten.ini)", "Path/File access error (flatten.txt: Permission denied)".
+    static Failure aboutFile(FailureCode code, std::string_view file, std::string_view reason = {});
 
 private:
     std::int32_t number_;

@@ -348,6 +348,7 @@ std::size_t readDigits(std::string_view text, std::size_t at, std::uint64_t& val
 struct Scan {
     std::size_t length = 0;
     double value = 0;
+    bool overflow = false;  // too large for a double
 };
 
 // Decimal exponent of the leading significant digit of a plain number text ("-12.5e3" gives 4).
@@ -430,12 +431,17 @@ Scan scanNumber(std::string_view text, char mark) {
                                         std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large is an overflow; too small for a double reads as zero.
-        if (leadingExponent(plain) >= 0) {
-            throw Failure(FailureCode::Overflow);
-        }
+        scan.overflow = leadingExponent(plain) >= 0;
         scan.value = 0;
     }
     return scan;
+}
+
+double valueOf(const Scan& scan) {
+    if (scan.overflow) {
+        throw Failure(FailureCode::Overflow);
+    }
+    return scan.value;
 }
 
 std::size_t skipBlanks(std::string_view text, std::size_t at) {
@@ -507,14 +513,15 @@ std::string NumberText::pattern(double value, std::string_view pattern) const {
 double NumberText::parse(std::string_view text) const {
     const std::size_t start = skipBlanks(text, 0);
     const Scan scan = scanNumber(text.substr(start), mark_);
+    // Text after the number makes it no number at all, however large the number alone.
     if (scan.length == 0 || skipBlanks(text, start + scan.length) != text.size()) {
         throw Failure(FailureCode::TypeMismatch);
     }
-    return scan.value;
+    return valueOf(scan);
 }
 
 double NumberText::leadingNumber(std::string_view text) const {
-    return scanNumber(text.substr(skipBlanks(text, 0)), mark_).value;
+    return valueOf(scanNumber(text.substr(skipBlanks(text, 0)), mark_));
 }
 
 }  // namespace tl

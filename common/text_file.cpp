@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 
 #include "common/failure.h"
 
@@ -19,38 +20,57 @@
 namespace tl {
 namespace {
 
-enum class Mode { read, append, truncate, create };
+enum class Mode { read, append, truncate, create, createNew };
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// The failure of an operation on a file, naming the file and, for access failures, the system's
+// reason.
+Failure fileFailure(FailureCode code, const std::filesystem::path& path,
+                    const std::string& reason) {
+    return Failure::aboutFile(code, path.filename().string(),
+                              code == FailureCode::PathFileAccess ? reason : std::string());
+}
 
 #ifdef _WIN32
 
-Failure failureFor(DWORD error, Mode mode) {
+FailureCode codeFor(DWORD error, Mode mode) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
-            return Failure(FailureCode::FileNotFound);
+            return FailureCode::FileNotFound;
         case ERROR_PATH_NOT_FOUND:
-            return Failure(mode == Mode::read ? FailureCode::FileNotFound
-                                              : FailureCode::PathNotFound);
+            return mode == Mode::read ? FailureCode::FileNotFound : FailureCode::PathNotFound;
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
-            return Failure(FailureCode::DiskFull);
+            return FailureCode::DiskFull;
         default:
-            return Failure(FailureCode::PathFileAccess);
+            return FailureCode::PathFileAccess;
     }
+}
+
+Failure failureFor(DWORD error, Mode mode, const std::filesystem::path& path) {
+    std::string reason = std::system_category().message(static_cast<int>(error));
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
+                               reason.back() == '.' || reason.back() == ' ')) {
+        reason.pop_back();
+    }
+    return fileFailure(codeFor(error, mode), path, reason);
 }
 
 // An open file, closed when it goes out of scope.
 class FileHandle {
 public:
-    FileHandle(const std::filesystem::path& path, Mode mode) : mode_(mode) {
+    FileHandle(const std::filesystem::path& path, Mode mode) : mode_(mode), path_(path) {
         const DWORD access = mode == Mode::read ? GENERIC_READ : GENERIC_WRITE;
-        const DWORD disposition = mode == Mode::read       ? OPEN_EXISTING
-                                  : mode == Mode::truncate ? CREATE_ALWAYS
-                                                           : OPEN_ALWAYS;
+        const DWORD disposition = mode == Mode::read        ? OPEN_EXISTING
+                                  : mode == Mode::truncate  ? CREATE_ALWAYS
+                                  : mode == Mode::createNew ? CREATE_NEW
+                                                            : OPEN_ALWAYS;
         handle_ = CreateFileW(path.c_str(), access,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle_ == INVALID_HANDLE_VALUE) {
-            throw failureFor(GetLastError(), mode);
+            throw failureFor(GetLastError(), mode, path);
         }
     }
     FileHandle(const FileHandle&) = delete;
@@ -64,7 +84,7 @@ public:
     std::uint64_t size() const {
         LARGE_INTEGER size{};
         if (!GetFileSizeEx(handle_, &size)) {
-            throw failureFor(GetLastError(), mode_);
+            throw failureFor(GetLastError(), mode_, path_);
         }
         return static_cast<std::uint64_t>(size.QuadPart);
     }
@@ -73,7 +93,7 @@ public:
         DWORD got = 0;
         const auto wanted = static_cast<DWORD>(std::min<std::size_t>(count, MAXDWORD));
         if (!ReadFile(handle_, data, wanted, &got, nullptr)) {
-            throw failureFor(GetLastError(), mode_);
+            throw failureFor(GetLastError(), mode_, path_);
         }
         return got;
     }
@@ -82,10 +102,10 @@ public:
     void write(std::string_view data) {
         LARGE_INTEGER start{};
         if (!SetFilePointerEx(handle_, LARGE_INTEGER{}, &start, FILE_END)) {
-            throw failureFor(GetLastError(), mode_);
+            throw failureFor(GetLastError(), mode_, path_);
         }
         if (data.size() > MAXDWORD) {
-            throw Failure(FailureCode::PathFileAccess);
+            throw fileFailure(FailureCode::PathFileAccess, path_, "too much at once");
         }
         DWORD written = 0;
         const BOOL ok =
@@ -97,12 +117,12 @@ public:
         if (written > 0 && SetFilePointerEx(handle_, start, nullptr, FILE_BEGIN)) {
             SetEndOfFile(handle_);
         }
-        throw failureFor(error, mode_);
+        throw failureFor(error, mode_, path_);
     }
 
     void flush() {
         if (!FlushFileBuffers(handle_)) {
-            throw failureFor(GetLastError(), mode_);
+            throw failureFor(GetLastError(), mode_, path_);
         }
     }
 
@@ -110,50 +130,55 @@ public:
         const HANDLE handle = handle_;
         handle_ = INVALID_HANDLE_VALUE;
         if (!CloseHandle(handle)) {
-            throw failureFor(GetLastError(), mode_);
+            throw failureFor(GetLastError(), mode_, path_);
         }
     }
 
 private:
     HANDLE handle_;
     Mode mode_;
+    std::filesystem::path path_;
 };
 
 #else
 
-Failure failureFor(int error, Mode mode) {
+FailureCode codeFor(int error, Mode mode) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return Failure(mode == Mode::read ? FailureCode::FileNotFound
-                                              : FailureCode::PathNotFound);
+            return mode == Mode::read ? FailureCode::FileNotFound : FailureCode::PathNotFound;
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            return Failure(FailureCode::DiskFull);
+            return FailureCode::DiskFull;
         default:
-            return Failure(FailureCode::PathFileAccess);
+            return FailureCode::PathFileAccess;
     }
+}
+
+Failure failureFor(int error, Mode mode, const std::filesystem::path& path) {
+    return fileFailure(codeFor(error, mode), path, std::generic_category().message(error));
 }
 
 // An open file, closed when it goes out of scope.
 class FileHandle {
 public:
-    FileHandle(const std::filesystem::path& path, Mode mode) : mode_(mode) {
-        const int flags = mode == Mode::read       ? O_RDONLY
-                          : mode == Mode::append   ? O_WRONLY | O_APPEND | O_CREAT
-                          : mode == Mode::truncate ? O_WRONLY | O_TRUNC | O_CREAT
-                                                   : O_WRONLY | O_CREAT;
+    FileHandle(const std::filesystem::path& path, Mode mode) : mode_(mode), path_(path) {
+        const int flags = mode == Mode::read        ? O_RDONLY
+                          : mode == Mode::append    ? O_WRONLY | O_APPEND | O_CREAT
+                          : mode == Mode::truncate  ? O_WRONLY | O_TRUNC | O_CREAT
+                          : mode == Mode::createNew ? O_WRONLY | O_CREAT | O_EXCL
+                                                    : O_WRONLY | O_CREAT;
         do {
             fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
         } while (fd_ < 0 && errno == EINTR);
         if (fd_ < 0) {
-            throw failureFor(errno, mode);
+            throw failureFor(errno, mode, path);
         }
         struct stat status {};
         if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
             ::close(fd_);
-            throw Failure(FailureCode::PathFileAccess);
+            throw fileFailure(FailureCode::PathFileAccess, path, "not a file");
         }
         size_ = static_cast<std::uint64_t>(status.st_size);
     }
@@ -173,7 +198,7 @@ public:
             got = ::read(fd_, data, count);
         } while (got < 0 && errno == EINTR);
         if (got < 0) {
-            throw failureFor(errno, mode_);
+            throw failureFor(errno, mode_, path_);
         }
         return static_cast<std::size_t>(got);
     }
@@ -193,15 +218,15 @@ public:
         if (written > 0) {
             const off_t end = ::lseek(fd_, 0, SEEK_CUR);
             if (end >= written && ::ftruncate(fd_, end - written) != 0) {
-                throw Failure(FailureCode::PathFileAccess);
+                throw failureFor(errno, mode_, path_);
             }
         }
-        throw failureFor(error, mode_);
+        throw failureFor(error, mode_, path_);
     }
 
     void flush() {
         if (::fsync(fd_) != 0) {
-            throw failureFor(errno, mode_);
+            throw failureFor(errno, mode_, path_);
         }
     }
 
@@ -209,13 +234,14 @@ public:
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0 && errno != EINTR) {
-            throw failureFor(errno, mode_);
+            throw failureFor(errno, mode_, path_);
         }
     }
 
 private:
     int fd_ = -1;
     Mode mode_;
+    std::filesystem::path path_;
     std::uint64_t size_ = 0;
 };
 
@@ -292,14 +318,33 @@ std::string TextFile::readAll(const std::filesystem::path& path) {
     return text;
 }
 
+std::string_view TextFile::withoutByteOrderMark(std::string_view text) {
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark) {
+        text.remove_prefix(byteOrderMark.size());
+    }
+    return text;
+}
+
+std::string TextFile::readText(const std::filesystem::path& path) {
+    std::string text = readAll(path);
+    text.erase(0, text.size() - withoutByteOrderMark(text).size());
+    return text;
+}
+
 void TextFile::forEachLine(const std::filesystem::path& path,
                            const std::function<void(std::string_view)>& onLine) {
     constexpr std::size_t blockSize = 64 * 1024;
     FileHandle file(path, Mode::read);
     std::vector<char> block(blockSize);
     std::string begun;  // the start of a line that the next block goes on with
+    bool first = true;
     while (const std::size_t got = file.read(block.data(), block.size())) {
         std::string_view rest(block.data(), got);
+        if (first) {
+            // A byte-order mark split over two blocks is too rare to look for.
+            rest = withoutByteOrderMark(rest);
+            first = false;
+        }
         for (std::size_t end = rest.find('\n'); end != std::string_view::npos;
              end = rest.find('\n')) {
             std::string_view line = rest.substr(0, end);
@@ -335,6 +380,41 @@ void TextFile::writeText(const std::filesystem::path& path, std::string_view tex
     write(path, text, Mode::truncate, false);
 }
 
+void TextFile::createNew(const std::filesystem::path& path, std::string_view text) {
+    FileHandle file(path, Mode::createNew);
+    try {
+        if (!text.empty()) {
+            file.write(text);
+        }
+        file.flush();
+        file.close();
+    } catch (...) {
+        remove(path);
+        throw;
+    }
+}
+
+void TextFile::syncFolder(const std::filesystem::path& folder) {
+#ifdef _WIN32
+    // Windows keeps a folder's entries with the files' own metadata: nothing to flush.
+    (void)folder;
+#else
+    int fd = -1;
+    do {
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        throw failureFor(errno, Mode::read, folder);
+    }
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (synced != 0) {
+        throw failureFor(error, Mode::read, folder);
+    }
+#endif
+}
+
 void TextFile::touch(const std::filesystem::path& path) {
     write(path, {}, Mode::create, false);
 }
@@ -360,11 +440,11 @@ void TextFile::replaceText(const std::filesystem::path& path, std::string_view t
 #ifdef _WIN32
         if (!MoveFileExW(fresh.c_str(), path.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            throw failureFor(GetLastError(), Mode::truncate);
+            throw failureFor(GetLastError(), Mode::truncate, path);
         }
 #else
         if (::rename(fresh.c_str(), path.c_str()) != 0) {
-            throw failureFor(errno, Mode::truncate);
+            throw failureFor(errno, Mode::truncate, path);
         }
 #endif
     } catch (const Failure&) {
@@ -377,13 +457,13 @@ void TextFile::replaceText(const std::filesystem::path& path, std::string_view t
     const int folder =
         ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
-        throw failureFor(errno, Mode::read);
+        throw failureFor(errno, Mode::read, path.parent_path());
     }
     const int synced = ::fsync(folder);
     const int error = errno;
     ::close(folder);
     if (synced != 0) {
-        throw failureFor(error, Mode::truncate);
+        throw failureFor(error, Mode::truncate, path.parent_path());
     }
 #endif
 }

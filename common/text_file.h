@@ -10,7 +10,7 @@ namespace tl {
 
 // Plain text files: lines end in CR LF when written; CR LF and bare LF both end a line when read.
 // Failures are thrown as tl::Failure (53 file not found, 75 path or file access error, 61 disk
-// full).
+// full), their descriptions naming the file.
 class TextFile {
 public:
     // Splits text into lines. A last line without a line end counts; an empty text has no lines.
@@ -21,8 +21,12 @@ public:
     // Reads a whole file and splits it into lines.
     static std::vector<std::string> readLines(const std::filesystem::path& path);
     static std::string readAll(const std::filesystem::path& path);
-    // Reads a file block by block and hands each line to onLine, as splitLines would split it; the
-    // view lasts until onLine returns. Holds only a block and one line in memory.
+    // Reads a whole text file without the UTF-8 byte-order mark that some editors put first.
+    static std::string readText(const std::filesystem::path& path);
+    static std::string_view withoutByteOrderMark(std::string_view text);
+    // Reads a text file block by block and hands each line to onLine, as splitLines would split
+    // it, without a byte-order mark first; the view lasts until onLine returns. Holds only a block
+    // and one line in memory.
     static void forEachLine(const std::filesystem::path& path,
                             const std::function<void(std::string_view)>& onLine);
 
@@ -37,6 +41,13 @@ public:
 
     // Creates or empties the file and writes the text as it is.
     static void writeText(const std::filesystem::path& path, std::string_view text);
+
+    // Creates a file that must not exist yet (75 when it does), writes the text and flushes it to
+    // the disk; a file that cannot be written whole is removed again.
+    static void createNew(const std::filesystem::path& path, std::string_view text);
+
+    // Flushes a folder's entries (files created, renamed or removed in it) to the disk.
+    static void syncFolder(const std::filesystem::path& folder);
 
     // Creates the file empty when it is missing; leaves an existing file alone.
     static void touch(const std::filesystem::path& path);

@@ -27,6 +27,10 @@ public:
     // A modal box: OK only, no icon, title "Terralevel". Returns when the user has closed it.
     virtual void showMessage(std::string_view text) = 0;
 
+    // A modal question with two buttons, no icon, title "Terralevel": true when the user pressed
+    // `accept`, false for `reject` or when the box was closed otherwise.
+    virtual bool ask(std::string_view text, std::string_view accept, std::string_view reject) = 0;
+
     virtual void beep() = 0;
 
     // Shows the window without waiting for it to be closed; loading it runs its load handler.

@@ -25,6 +25,7 @@
 #include "program/area_edit_mouse.h"
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
+#include "scasm/checked_new_area.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/fsuipc_transport.h"
 #include "simlink/link_control.h"
@@ -56,7 +57,7 @@ public:
     void cmdStatus_Click() override { link_.cmdStatus_Click(); }
     void cmdExit_Click() override { link_.cmdExit_Click(); }
     void cmdNewFile_Click() override { areaFile_.cmdNewFile_Click(); }
-    void cmdAddArea_Click() override { capture_.cmdAddArea_Click(); }
+    void cmdAddArea_Click() override { newArea_.cmdAddArea_Click(); }
     void cmdAddVertex_Click() override { capture_.cmdAddVertex_Click(); }
     void cmdLinkVertices_Click() override { capture_.cmdLinkVertices_Click(); }
     void cmdClear_Click() override { tracker_.cmdClear_Click(); }
@@ -120,6 +121,7 @@ private:
     AreaFile areaFile_;
     FormStartup startup_;
     CaptureCommands capture_;
+    CheckedNewArea newArea_;
     MapMouse mouse_;
     AreaEditor editor_;
     AreaEditMouse editMouse_;

@@ -5,6 +5,8 @@
 
 #include "areas/area_line.h"
 #include "areas/file_names.h"
+#include "areas/line_failure.h"
+#include "checks/pre_build_check.h"
 #include "common/failure.h"
 #include "common/text_file.h"
 #include "scasm/area_name_check.h"
@@ -32,6 +34,14 @@ BuildCommand::BuildCommand(const HandlerContext& context, ProcessLauncher& launc
       window_(context.window()),
       writer_(state_, folder_, numbers_) {}
 
+void BuildCommand::cmdCreateBGL_Click() {
+    const auto problems = PreBuildCheck::problems(folder_.file(files::areaFile), numbers_);
+    if (!problems.empty() && !window_.ask(PreBuildCheck::question(problems), "Build", "Cancel")) {
+        return;
+    }
+    build(true);
+}
+
 BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     Outcome outcome;
     state_.buildAreaName.clear();
@@ -44,8 +54,19 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
         WriteBehind writes;
         Pass pass{outcome, writes};
         try {
-            TextFile::forEachLine(folder_.file(files::areaFile),
-                                  [&](std::string_view line) { readLine(line, pass); });
+            std::size_t lineNumber = 0;
+            TextFile::forEachLine(folder_.file(files::areaFile), [&](std::string_view line) {
+                ++lineNumber;
+                try {
+                    readLine(line, pass);
+                } catch (const Failure& failure) {
+                    // Named by its line, and by its area once one has begun.
+                    throw failureAtLine(failure, files::areaFile, lineNumber,
+                                        headerSeen_
+                                            ? std::optional<std::string_view>(state_.buildAreaName)
+                                            : std::nullopt);
+                }
+            });
             if (!state_.buildAreaName.empty()) {
                 ProcessArea(pass);
             }

@@ -29,7 +29,8 @@ public:
     // The build's own state is the program state's build state.
     BuildCommand(const HandlerContext& context, ProcessLauncher& launcher);
 
-    void cmdCreateBGL_Click() { build(true); }
+    // Checks the areas first; when they have problems, builds only when the user answers Build.
+    void cmdCreateBGL_Click();
 
     // The build; with startBatch false every file is written but the batch is not started.
     Outcome build(bool startBatch);

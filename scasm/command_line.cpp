@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "areas/file_names.h"
+#include "checks/pre_build_check.h"
 #include "common/data_folder.h"
 #include "common/number_text.h"
 #include "common/version_text.h"
@@ -10,6 +12,8 @@
 #include "model/program_state.h"
 #include "scasm/batch_launcher.h"
 #include "scasm/build_command.h"
+#include "scasm/check_command.h"
+#include "scasm/command_folder.h"
 #include "scasm/console_window.h"
 #include "scasm/decimal_mark.h"
 
@@ -18,7 +22,8 @@ namespace tl {
 namespace {
 
 constexpr const char* helpText =
-    "Usage: terralevel [--folder DIR] [--build [FOLDER] [--no-start]] [--help] [--version]\n"
+    "Usage: terralevel [--folder DIR] [--build [FOLDER] [--no-start] [--strict]]\n"
+    "                  [--check [FOLDER]] [--help] [--version]\n"
     "\n"
     "Without options, opens the Terralevel window.\n"
     "\n"
@@ -26,57 +31,46 @@ constexpr const char* helpText =
     "                    (default FOLDER: the data folder): writes one SCASM source per\n"
     "                    area and flatten.bat into FOLDER, then starts flatten.bat there.\n"
     "                    Messages and failure reports go to standard error.\n"
+    "                    The areas are checked first (see --check); their problems go\n"
+    "                    to standard error and the build goes on.\n"
     "  --no-start        With --build: write every file but do not start flatten.bat.\n"
+    "  --strict          With --build: build nothing when the check finds a problem.\n"
+    "  --check [FOLDER]  Check the areas of FOLDER's flatten.txt and print one line per\n"
+    "                    problem: flatten.txt:LINE: area 'NAME': PROBLEM, LINE being the\n"
+    "                    area's '#' line and PROBLEM one of too-few-vertices, clockwise,\n"
+    "                    self-crossing, repeated-vertex, zero-area, elevation-out-of-range\n"
+    "                    with its explanation. Exit status 0: no problem; 1: problems;\n"
+    "                    2: a wrong command line; 3: flatten.txt missing or unreadable.\n"
     "  --folder DIR      Keep the files (flatten.txt, flatten.ini, Tilebound.dat, ...) in DIR,\n"
     "                    made with the default flatten.ini when it is missing.\n"
     "  --help, -h        Show this help.\n"
     "  --version         Show the release.\n"
     "\n"
-    "Exit status: 0 when every area was written and flatten.bat was started (or not, with\n"
-    "--no-start); 1 when the build failed or found no area, or the data folder could not be\n"
-    "made; 2 for a wrong command line.\n"
+    "Exit status of --build: 0 when every area was written and flatten.bat was started (or not,\n"
+    "with --no-start); 1 when the build failed or found no area, or, with --strict, found a\n"
+    "problem, or the data folder could not be made; 2 for a wrong command line.\n"
     "\n"
     "Environment (other than Windows): TERRALEVEL_BATCH_LAUNCHER, a command that runs the batch\n"
     "file given as its argument, for example \"wine cmd /c\"; when it is unset, flatten.bat is\n"
     "run by wine if wine is installed.\n";
 
-int usageError(std::ostream& err, const std::string& problem) {
-    err << "terralevel: " << problem << "\nTry 'terralevel --help'.\n";
-    return 2;
-}
-
-bool isOption(const std::string& arg) {
-    return arg.size() > 1 && arg.front() == '-';
-}
-
 int build(const std::vector<std::string>& args, const ProgramFolder& programFolder,
           std::ostream& err, ProcessLauncher& launcher) {
-    std::optional<std::filesystem::path> folder;
-    bool start = true;
-    for (const std::string& arg : args) {
-        if (arg == "--build") {
-            continue;
-        }
-        if (arg == "--no-start") {
-            start = false;
-        } else if (isOption(arg)) {
-            return usageError(err, "unknown option '" + arg + "'");
-        } else if (folder) {
-            return usageError(err, "more than one folder given: '" + arg + "'");
-        } else {
-            folder = arg;
-        }
+    const auto arguments =
+        CommandFolder::parse(args, "--build", {"--no-start", "--strict"}, programFolder, err);
+    if (!arguments) {
+        return 2;
     }
-    std::error_code error;
-    const auto buildFolder =
-        std::filesystem::absolute(folder.value_or(programFolder.path()), error);
-    if (error || !std::filesystem::is_directory(buildFolder, error)) {
-        return usageError(
-            err, "no such folder: '" + folder.value_or(programFolder.path()).string() + "'");
-    }
-
-    const ProgramFolder target(buildFolder);
+    const bool start = !arguments->has("--no-start");
+    const ProgramFolder target(arguments->folder);
     const NumberText numbers(regionalDecimalMark());
+    const auto problems = PreBuildCheck::problems(target.file(files::areaFile), numbers);
+    for (const AreaProblem& problem : problems) {
+        err << problem.text() << "\n";
+    }
+    if (!problems.empty() && arguments->has("--strict")) {
+        return 1;
+    }
     ConsoleWindow window(err);
     ErrorReporter reporter(window);
     ProgramState state;
@@ -113,10 +107,13 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Pr
     if (std::find(args.begin(), args.end(), "--build") != args.end()) {
         return build(args, folder, err, launcher);
     }
-    if (args.front() == "--no-start") {
-        return usageError(err, "--no-start goes with --build");
+    if (std::find(args.begin(), args.end(), "--check") != args.end()) {
+        return runCheck(args, folder, out, err);
     }
-    return usageError(err, "unknown option '" + args.front() + "'");
+    if (args.front() == "--no-start" || args.front() == "--strict") {
+        return CommandFolder::usageError(err, args.front() + " goes with --build");
+    }
+    return CommandFolder::usageError(err, "unknown option '" + args.front() + "'");
 }
 
 }  // namespace tl

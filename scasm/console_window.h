@@ -18,6 +18,11 @@ public:
     void setChecked(std::string_view, bool) override {}
     void setCaption(std::string_view) override {}
     void showMessage(std::string_view text) override;
+    // Nobody answers on a console: the question is shown and the answer is no.
+    bool ask(std::string_view text, std::string_view, std::string_view) override {
+        showMessage(text);
+        return false;
+    }
     void beep() override {}
     void show() override {}
     void unload() override {}

@@ -10,10 +10,11 @@ declare -A layer=(
     [model]=1
     [core]=2
     [areas]=3
-    [map]=4 [simlink]=4 [scasm]=4 [checks]=4 [interchange]=4 [editing]=4 [tilebound]=4
-    [program]=5 [tools]=5
-    [ui]=6
-    [app]=7
+    [checks]=4
+    [map]=5 [simlink]=5 [scasm]=5 [interchange]=5 [editing]=5 [tilebound]=5
+    [program]=6 [tools]=6
+    [ui]=7
+    [app]=8
 )
 
 failures=0

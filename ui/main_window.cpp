@@ -46,6 +46,9 @@ MainWindow::MainWindow() : forwarder_(*this), form_(std::make_unique<FormWindow>
         previous = next;
     }
     presenter_ = [this](std::string_view text) { MessageBox::show(form_.get(), text); };
+    questioner_ = [this](std::string_view text, std::string_view accept, std::string_view reject) {
+        return MessageBox::ask(form_.get(), text, accept, reject);
+    };
 }
 
 MainWindow::~MainWindow() = default;
@@ -131,6 +134,10 @@ std::string MainWindow::caption() const {
 
 void MainWindow::showMessage(std::string_view text) {
     presenter_(text);
+}
+
+bool MainWindow::ask(std::string_view text, std::string_view accept, std::string_view reject) {
+    return questioner_(text, accept, reject);
 }
 
 void MainWindow::beep() {

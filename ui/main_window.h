@@ -24,6 +24,9 @@ class MainWindow : public Window {
 public:
     // Shows a message to the user and returns when it has been closed.
     using MessagePresenter = std::function<void(std::string_view text)>;
+    // Asks a question with two buttons; true for the first.
+    using QuestionPresenter = std::function<bool(std::string_view text, std::string_view accept,
+                                                 std::string_view reject)>;
 
     MainWindow();
     ~MainWindow() override;
@@ -31,6 +34,8 @@ public:
     void setEvents(WindowEvents& events) { forwarder_.setEvents(events); }
     // Replaces the modal message box (tests).
     void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
+    // Replaces the modal question box (tests).
+    void setQuestionPresenter(QuestionPresenter presenter) { questioner_ = std::move(presenter); }
 
     // The map's surface and the top-level widget; both live until unload.
     QtMapSurface& surface();
@@ -48,6 +53,7 @@ public:
     bool isChecked(std::string_view menuEntry) const;
     std::string caption() const;
     void showMessage(std::string_view text) override;
+    bool ask(std::string_view text, std::string_view accept, std::string_view reject) override;
     void beep() override;
     // Runs the load handler, shows the window with the focus on the first control, then runs the
     // activation handler.
@@ -65,6 +71,7 @@ private:
     std::map<std::string, QWidget*, std::less<>> controls_;
     MapWidget* map_ = nullptr;
     MessagePresenter presenter_;
+    QuestionPresenter questioner_;
 };
 
 }  // namespace tl

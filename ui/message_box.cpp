@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/qt_convert.h"
 
@@ -16,6 +17,19 @@ void MessageBox::show(QWidget* parent, std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, "Terralevel", displayText(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool MessageBox::ask(QWidget* parent, std::string_view text, std::string_view accept,
+                     std::string_view reject) {
+    QMessageBox box(QMessageBox::NoIcon, "Terralevel", displayText(text), QMessageBox::NoButton,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(toQString(accept), QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(toQString(reject), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 }  // namespace tl

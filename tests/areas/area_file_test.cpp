@@ -97,7 +97,10 @@ TEST(AreaFileLoad, LineRules) {
         {"later elevation wins", {"#A", "12", "#B", "13", "14"}, 2, 0, "B", "14", 0, 0},
         {"elevation with a space stops", {"#A", "12 m", "#B"}, 1, 0, "A", std::nullopt, 13, 2},
         {"line of blanks stops", {"#A", "   "}, 1, 0, "A", std::nullopt, 13, 2},
-        {"tab is no space", {"#A", "47.5\t8.25"}, 1, 0, "A", "47.5\t8.25", 0, 0},
+        {"tab between numbers", {"#A", "47.5\t8.25"}, 1, 1, "A", std::nullopt, 0, 0},
+        {"tabs and spaces", {"#A", "47.5\t 8.25\t", "\t47.6 8.3"}, 1, 2, "A", std::nullopt, 0, 0},
+        {"tab after an elevation", {"#A", "412.5\t", "\t413"}, 1, 0, "A", "\t413", 0, 0},
+        {"tab between words", {"#A", "12\tm"}, 1, 0, "A", std::nullopt, 13, 2},
         {"vertex before any name", {"47.5 8.25", "#A"}, 0, 0, std::nullopt, std::nullopt, 9, 1},
         {"longitude not a number", {"#A", "1", "47.5 8.2x", "47.6 8.3"}, 1, 0, "A", "1", 13, 3},
         {"comment after a vertex", {"#A", "47.5 8.25 east"}, 1, 0, "A", std::nullopt, 13, 2},
@@ -228,6 +231,7 @@ protected:
         temp.write("bgl-asm.txt", "#L\r\n");
         file.readData();
     }
+    std::vector<std::string> keptCopies(std::string_view start) const;
 
     TempFolder temp;
     FakeWindow window;
@@ -241,6 +245,24 @@ protected:
     RecordingSurface surface;
     AreaFile file{context, surface};
 };
+
+// The texts of the copies in the backups folder whose names start so, oldest name first.
+std::vector<std::string> AreaFileTest::keptCopies(std::string_view start) const {
+    std::vector<std::filesystem::path> names;
+    if (std::filesystem::is_directory(temp.file("backups"))) {
+        for (const auto& entry : std::filesystem::directory_iterator(temp.file("backups"))) {
+            if (entry.path().filename().string().rfind(start, 0) == 0) {
+                names.push_back(entry.path());
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> texts;
+    for (const auto& name : names) {
+        texts.push_back(test::bytesOf(name));
+    }
+    return texts;
+}
 
 TEST_F(AreaFileTest, MissingFileIsCreatedEmpty) {
     file.readData();
@@ -259,6 +281,18 @@ TEST_F(AreaFileTest, LoadShowsTheLastNameAndElevation) {
     EXPECT_EQ(window.text("txtElevation"), "15");
     EXPECT_EQ(table.areaCount, 2);
     EXPECT_EQ(table.vertexCount, 1);
+}
+
+// As Notepad saves it: a byte-order mark first, a tab between the numbers.
+TEST_F(AreaFileTest, AByteOrderMarkIsSkippedAndATabSeparatesNumbers) {
+    temp.write("flatten.txt", "\xEF\xBB\xBF#A\r\n12\r\n47.1\t8.2\r\n");
+    file.readData();
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(window.text("txtArea"), "A");
+    EXPECT_EQ(window.text("txtElevation"), "12");
+    EXPECT_EQ(table.areaCount, 1);
+    EXPECT_EQ(table.vertexCount, 1);
+    EXPECT_DOUBLE_EQ(table.areaPoints(1, 1).lon, 8.2);
 }
 
 TEST_F(AreaFileTest, FailingLineIsReportedAndEarlierLinesStay) {
@@ -294,8 +328,10 @@ TEST_F(AreaFileTest, NewFileArea16NDeletesTheAreaFileAndResets) {
     path.pathCount = 40;
     surface.point(1, 2);
 
+    const std::string before = temp.read("flatten.txt");
     file.cmdNewFile_Click();
     EXPECT_FALSE(temp.exists("flatten.txt"));
+    EXPECT_EQ(keptCopies("flatten-"), std::vector<std::string>{before});
     EXPECT_EQ(temp.read("bgl-asm.txt"), "#L\r\n");
     EXPECT_EQ(table.areaCount, 0);
     EXPECT_EQ(table.vertexCount, 0);
@@ -320,6 +356,8 @@ TEST_F(AreaFileTest, NewFileLwmDeletesOnlyTheCaptureFile) {
 
     file.cmdNewFile_Click();
     EXPECT_FALSE(temp.exists("bgl-asm.txt"));
+    EXPECT_EQ(keptCopies("bgl-asm-"), std::vector<std::string>{"#L\r\n"});
+    EXPECT_EQ(keptCopies("flatten-"), std::vector<std::string>{});
     EXPECT_EQ(temp.read("flatten.txt"), "#A\r\n1 2\r\n");
     EXPECT_EQ(table.areaCount, 1);
     EXPECT_EQ(table.vertexCount, 1);
@@ -328,6 +366,20 @@ TEST_F(AreaFileTest, NewFileLwmDeletesOnlyTheCaptureFile) {
 
     file.cmdNewFile_Click();
     EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(AreaFileTest, NewFileThatCannotKeepTheFileChangesNothing) {
+    window.setChecked("mnuMethodArea16N", true);
+    loadWithCaptureFile();
+    temp.write("backups", "a file where the folder should be");
+    path.pathCount = 40;
+
+    file.cmdNewFile_Click();
+    expectOneReport(window, "cmdNewFile", 75);
+    EXPECT_EQ(temp.read("flatten.txt"), "#A\r\n1 2\r\n");
+    EXPECT_EQ(table.areaCount, 1);
+    EXPECT_EQ(path.pathCount, 40);
+    EXPECT_EQ(surface.clears, 0);
 }
 
 }  // namespace

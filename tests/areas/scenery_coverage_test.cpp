@@ -80,6 +80,13 @@ TEST_F(SceneryCoverageTest, ReadsNamesAndBoundsFromTheirColumns) {
     EXPECT_DOUBLE_EQ(list.bounds(1).west, -180);
 }
 
+TEST_F(SceneryCoverageTest, AByteOrderMarkIsSkipped) {
+    load("\xEF\xBB\xBF" + record("zurich.bgl", {"47.5", "47.25", "8.75", "-8.25"}));
+    EXPECT_TRUE(window.messages.empty());
+    ASSERT_EQ(coverage.coverageList().size(), 1u);
+    EXPECT_EQ(coverage.coverageList().fileName(0), "zurich.bgl   ");
+}
+
 // Tilebound puts the bounds of a name of 20 or more characters on a line of their own; the pair
 // is one record and the records after it are kept.
 TEST_F(SceneryCoverageTest, LongNameOnItsOwnLineCostsNothing) {
@@ -157,6 +164,7 @@ TEST_F(SceneryCoverageTest, MissingListIsReportedOnceAndTheLookupShowsNA) {
     }
     coverage.readHeaderData();
     expectOneReport(window, "readHeaderData", 53);
+    EXPECT_TRUE(window.messages[0].ends_with("\r\nFile not found (Tilebound.dat)"));
     EXPECT_EQ(coverage.coverageList().size(), 0u);
     for (int move = 0; move < 3; ++move) {
         coverage.HypeFIle(47, 8);

@@ -79,6 +79,7 @@ TEST_F(SettingsReaderTest, NoFileKeepsTheDefaultsAndReportsOnce) {
     window.setVisible("lblPC", false);
     reader.readSettings();
     expectOneReport(window, "Read Settings", 53);
+    EXPECT_TRUE(window.messages[0].ends_with("\r\nFile not found (flatten.ini)"));
     EXPECT_EQ(switches(), defaultSwitches);
     EXPECT_EQ(checkedLodEntries(), std::vector<int>{8});
     EXPECT_EQ(grid.gridLod, 13);
@@ -233,6 +234,15 @@ TEST_F(SettingsReaderTest, FileIsReadInOrderUpToTheFailingLine) {
     EXPECT_EQ(grid.gridLod, 11);
     EXPECT_EQ(checkedLodEntries(), std::vector<int>{6});
     EXPECT_TRUE(window.isChecked("mnuGrid"));
+}
+
+// Saved by an editor that puts a byte-order mark first: the first line is read as it stands.
+TEST_F(SettingsReaderTest, AByteOrderMarkIsSkipped) {
+    temp.write("flatten.ini", "\xEF\xBB\xBFlod=10\r\nsound=0\r\n");
+    reader.readSettings();
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(grid.gridLod, 10);
+    EXPECT_FALSE(window.isChecked("mnuSound"));
 }
 
 TEST_F(SettingsReaderTest, BareLineFeedsAndDecimalComma) {

@@ -367,6 +367,11 @@ TEST(NumberText, ParseOverflowsBeyondTheRangeOfADouble) {
     for (const char* text : {"1e400", "-1.8E+308", "1000e306"}) {
         EXPECT_EQ(test::failureNumber([&] { numbers.parse(text); }), 6) << text;
     }
+    // Text after the number makes it no number, however large: 13, not 6.
+    for (const char* text : {"1e400x", "1e400 m", "-1.8E+308,", "1e400\t1"}) {
+        EXPECT_EQ(test::failureNumber([&] { numbers.parse(text); }), 13) << text;
+    }
+    EXPECT_EQ(test::failureNumber([&] { numbers.parse(" 1e400\t"); }), 6);
 }
 
 TEST(NumberText, ParseStaysInsideItsView) {

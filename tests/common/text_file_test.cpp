@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "common/failure.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
@@ -102,6 +105,59 @@ TEST(TextFile, FailuresCarryTheirNumbers) {
     EXPECT_EQ(failureNumber([&] { TextFile::writeLines(folder.path(), {"x"}); }), 75);
     EXPECT_EQ(failureNumber([&] { TextFile::touch(inMissingFolder); }), 76);
     EXPECT_FALSE(TextFile::exists(missing));
+}
+
+// What the user reads: the file's name, and for access failures the system's reason.
+TEST(TextFile, FailuresNameTheirFile) {
+    test::TempFolder folder;
+    const auto describe = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const Failure& failure) {
+            return failure.description();
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(describe([&] { TextFile::readAll(folder / "flatten.ini"); }),
+              "File not found (flatten.ini)");
+    EXPECT_EQ(describe([&] { TextFile::forEachLine(folder / "flatten.txt", [](auto) {}); }),
+              "File not found (flatten.txt)");
+    EXPECT_EQ(describe([&] { TextFile::readAll(folder.path()); }),
+              "Path/File access error (" + folder.path().filename().string() + ": not a file)");
+    const auto missingFolder = folder / "gone" / "flatten.bat";
+    EXPECT_EQ(describe([&] { TextFile::appendLines(missingFolder, {"x"}); }),
+              "Path not found (flatten.bat)");
+    TextFile::touch(folder / "flatten.txt");
+    EXPECT_EQ(describe([&] { TextFile::createNew(folder / "flatten.txt", "x"); }),
+              "Path/File access error (flatten.txt: File exists)");
+}
+
+TEST(TextFile, ByteOrderMarkIsSkippedByTextReaders) {
+    test::TempFolder folder;
+    const auto path = folder / "flatten.txt";
+    writeBytes(path, "\xEF\xBB\xBF#A\r\n12\r\n");
+    EXPECT_EQ(TextFile::readText(path), "#A\r\n12\r\n");
+    EXPECT_EQ(linesOf(path), (Lines{"#A", "12"}));
+    EXPECT_EQ(TextFile::readAll(path), bytesOf(path));
+    // Only at the very start, and only whole.
+    writeBytes(path,
+               "\xEF\xBB#A\r\n\xEF\xBB\xBF"
+               "12");
+    EXPECT_EQ(TextFile::readText(path), bytesOf(path));
+    EXPECT_EQ(linesOf(path), (Lines{"\xEF\xBB#A",
+                                    "\xEF\xBB\xBF"
+                                    "12"}));
+}
+
+TEST(TextFile, CreateNewWritesOnlyAFreshFile) {
+    test::TempFolder folder;
+    const auto path = folder / "copy.txt";
+    TextFile::createNew(path, "#A\r\n");
+    EXPECT_EQ(bytesOf(path), "#A\r\n");
+    EXPECT_EQ(failureNumber([&] { TextFile::createNew(path, "other"); }), 75);
+    EXPECT_EQ(bytesOf(path), "#A\r\n");
+    TextFile::syncFolder(folder.path());
+    EXPECT_EQ(failureNumber([&] { TextFile::syncFolder(folder / "none"); }), 53);
 }
 
 TEST(TextFile, RemoveDeletesFilesOnly) {

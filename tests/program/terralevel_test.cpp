@@ -139,6 +139,31 @@ TEST(Terralevel, CapturedAreaComesBackAfterARestart) {
     EXPECT_TRUE(again.surface.calls.empty());
 }
 
+// New Area refuses a name or an elevation that no build could use, and writes nothing then.
+TEST(Terralevel, NewAreaRefusesWhatTheBuildCannotUse) {
+    test::TempFolder folder;
+    Session run(folder);
+    run.moveAircraft(45, 22.5);
+    const auto newArea = [&](const char* name, const char* elevation) {
+        return [&run, name, elevation] {
+            run.window.setText("txtArea", name);
+            run.window.setText("txtElevation", elevation);
+            run.program.cmdAddArea_Click();
+        };
+    };
+    run.play({newArea("Apron/North", "412.5"), newArea("Apron", "99999999999"), newArea("", "12,5"),
+              newArea("Apron", "412.5")});
+    EXPECT_EQ(
+        std::vector<std::string>(run.messages.end() - 3, run.messages.end()),
+        (std::vector<std::string>{
+            "Area name \"Apron/North\" holds the character /, which file names may not hold.",
+            "Elevation \"99999999999\" is outside -1000 to 10000 metres.",
+            "The area name is empty.\r\nElevation \"12,5\" is not a number of metres with the "
+            "decimal mark \".\"."}));
+    EXPECT_EQ(folder.read("flatten.txt"), "\r\n#Apron\r\n412.5\r\n");
+    EXPECT_EQ(run.program.areas().areaCount, 1);
+}
+
 TEST(Terralevel, LosingTheSimulatorWhilePollingShowsTheLostMessageOnce) {
     test::TempFolder folder;
     Session run(folder);

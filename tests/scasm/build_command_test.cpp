@@ -186,6 +186,95 @@ TEST_F(BuildCommandTest, TextThatIsNotANumberEndsTheBuild) {
     }
 }
 
+// The last line of the report says what, where and in which area.
+TEST_F(BuildCommandTest, FailuresNameTheFileTheLineAndTheArea) {
+    const struct {
+        std::string areaFile;
+        std::string description;
+    } cases[] = {
+        {"#A\r\n1\r\n47 8\r\n\r\n#Apron\r\n12,5\r\n",
+         "Type mismatch (flatten.txt, line 6, area 'Apron')"},
+        {"#A\r\n1\r\n47 8\r\n#\r\n47 8x\r\n", "Type mismatch (flatten.txt, line 5, area '')"},
+        {"1E39\r\n#A\r\n", "Overflow (flatten.txt, line 1)"},
+        {"\xEF\xBB\xBF"
+         "47 8\r\n#A\r\n",
+         "Subscript out of range: vertex line before the first "
+         "area header (flatten.txt, line 1)"},
+    };
+    for (const auto& c : cases) {
+        reset();
+        build(c.areaFile);
+        ASSERT_EQ(window.messages.size(), 1u) << c.areaFile;
+        const std::string& message = window.messages[0];
+        EXPECT_EQ(message.substr(message.rfind("\r\n") + 2), c.description);
+    }
+    // A byte-order mark and a tab are read as the load reads them.
+    reset();
+    build("\xEF\xBB\xBF#T\r\n412.5\t\r\n47.5\t8.25\r\n");
+    EXPECT_TRUE(window.messages.empty()) << window.messages[0];
+    EXPECT_NE(file("T.sca").find("\r\n    47.5       8.25         ;1\r\n"), std::string::npos)
+        << file("T.sca");
+}
+
+// Create bgl (s) asks before it builds areas with problems; Build builds them as they are.
+TEST_F(BuildCommandTest, CreateBglAsksBeforeBuildingAreasWithProblems) {
+    const std::string clean = "#A\r\n1\r\n47 8\r\n47 8.1\r\n47.1 8\r\n";
+    std::ofstream(folder.file("flatten.txt"), std::ios::binary) << clean;
+    command.cmdCreateBGL_Click();
+    EXPECT_TRUE(window.questions.empty());
+    EXPECT_EQ(launcher.starts.size(), 1u);
+
+    const std::string clockwise = "#B\r\n1\r\n47.1 8\r\n47 8.1\r\n47 8\r\n";
+    std::ofstream(folder.file("flatten.txt"), std::ios::binary) << clockwise;
+    const std::string batchBefore = file("flatten.bat");
+    reset();
+    window.answer = false;
+    command.cmdCreateBGL_Click();
+    EXPECT_EQ(
+        window.questions,
+        std::vector<std::string>{
+            "The areas of flatten.txt have these problems:\r\n\r\n"
+            "flatten.txt:1: area 'B': clockwise: the vertices run clockwise; record them "
+            "counter-clockwise, as the window asks\r\n\r\nBuild them as they are?[Build|Cancel]"});
+    // Cancel: nothing at all happens, not even the old batch file goes.
+    EXPECT_EQ(file("flatten.bat"), batchBefore);
+    EXPECT_FALSE(exists("B.sca"));
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_TRUE(window.messages.empty());
+
+    window.answer = true;
+    command.cmdCreateBGL_Click();
+    EXPECT_EQ(file("flatten.bat"),
+              crlf({R"(scasm "B.sca" "B.bgl")", R"(copy flatten.txt "B-flatten.txt")"}));
+    EXPECT_TRUE(exists("B.sca"));
+    EXPECT_EQ(launcher.starts.size(), 1u);
+}
+
+TEST_F(BuildCommandTest, TheQuestionListsTwentyProblemsAndCountsTheRest) {
+    std::string areaFile;
+    for (int k = 1; k <= 25; ++k) {
+        areaFile += "#A" + std::to_string(k) + "\r\n1\r\n47 8\r\n";
+    }
+    std::ofstream(folder.file("flatten.txt"), std::ios::binary) << areaFile;
+    window.answer = false;
+    command.cmdCreateBGL_Click();
+    ASSERT_EQ(window.questions.size(), 1u);
+    const std::vector<std::string> shown = TextFile::splitLines(window.questions[0]);
+    ASSERT_EQ(shown.size(), 2u + 20u + 1u + 2u);
+    EXPECT_EQ(shown[2],
+              "flatten.txt:1: area 'A1': too-few-vertices: the area has 1 vertex; an "
+              "area needs at least 3");
+    EXPECT_EQ(shown[21].rfind("flatten.txt:58: area 'A20': ", 0), 0u) << shown[21];
+    EXPECT_EQ(shown[22], "and 5 more");
+    // A file that cannot be read asks nothing: the build reports it as before.
+    std::filesystem::remove(folder.file("flatten.txt"));
+    window.questions.clear();
+    command.cmdCreateBGL_Click();
+    EXPECT_TRUE(window.questions.empty());
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].rfind(reportHead("cmdCreateBGL", 53), 0), 0u);
+}
+
 TEST_F(BuildCommandTest, VertexBeforeTheFirstHeaderIsRefusedWhateverTheLastBuildLeft) {
     build("#A\r\n1\r\n47 8\r\n48 9\r\n");
     std::filesystem::remove(folder.file("A.sca"));

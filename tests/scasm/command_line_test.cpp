@@ -18,7 +18,9 @@ namespace {
 
 using test::crlf;
 
-const std::string twoAreas = "#A\r\n1\r\n47.25 8.5\r\n#B\r\n2\r\n48 9\r\n";
+// Two counter-clockwise triangles, which the checks before the build pass.
+const std::string twoAreas =
+    "#A\r\n1\r\n47.25 8.5\r\n47.25 8.6\r\n47.3 8.6\r\n#B\r\n2\r\n48 9\r\n48 9.1\r\n48.1 9\r\n";
 const std::string twoAreasBatch = crlf({
     R"(scasm "A.sca" "A.bgl")",
     R"(scasm "B.sca" "B.bgl")",
@@ -69,6 +71,8 @@ TEST_F(CommandLineTest, HelpListsTheOptions) {
         EXPECT_EQ(result.status, 0);
         EXPECT_NE(result.out.find("--build [FOLDER]"), std::string::npos) << result.out;
         EXPECT_NE(result.out.find("--no-start"), std::string::npos);
+        EXPECT_NE(result.out.find("--strict"), std::string::npos);
+        EXPECT_NE(result.out.find("--check [FOLDER]"), std::string::npos);
         EXPECT_NE(result.out.find("TERRALEVEL_BATCH_LAUNCHER"), std::string::npos);
         EXPECT_EQ(result.err, "");
     }
@@ -93,6 +97,7 @@ TEST_F(CommandLineTest, WrongCommandLinesAreRefusedWithStatusTwo) {
     const WrongCase cases[] = {
         {{"--bogus"}, "terralevel: unknown option '--bogus'\n"},
         {{"--no-start"}, "terralevel: --no-start goes with --build\n"},
+        {{"--strict"}, "terralevel: --strict goes with --build\n"},
         {{"--no-start", "--bogus", "--build"}, "terralevel: unknown option '--bogus'\n"},
         {{"--build", "--bogus"}, "terralevel: unknown option '--bogus'\n"},
         {{"--build", temp.path().string(), "other"},
@@ -154,10 +159,10 @@ TEST_F(CommandLineTest, BuildThatDoesNotCompleteEndsWithStatusOne) {
     };
     const FailCase cases[] = {
         {"", "No data to process!\n"},
-        {"#\r\n1\r\n47 8\r\n", "No data to process!\n"},
-        {"#A\r\n1\r\n47.25 8.5 ; corner\r\n",
+        {"#\r\n1\r\n47 8\r\n47 8.1\r\n47.1 8\r\n", "No data to process!\n"},
+        {"#A\r\n1\r\n47 8\r\n47 8.1\r\n47.1 8\r\n47.25 8.5 ; corner\r\n",
          "Error encountered in procedure cmdCreateBGL\n\nError Number: 13\n"},
-        {"#A\r\n1\r\n47 8\r\n#a/b\r\n1\r\n48 9\r\n",
+        {"#A\r\n1\r\n47 8\r\n47 8.1\r\n47.1 8\r\n#a/b\r\n1\r\n48 9\r\n48 9.1\r\n48.1 9\r\n",
          "Error encountered in procedure ProcessArea\n\nError Number: 52\n"},
     };
     for (const FailCase& c : cases) {
@@ -173,6 +178,80 @@ TEST_F(CommandLineTest, BuildThatDoesNotCompleteEndsWithStatusOne) {
                                                        R"(scasm "A.sca" "A.bgl")",
                                                        R"(copy flatten.txt "A-flatten.txt")",
                                                    }));
+}
+
+TEST_F(CommandLineTest, BuildTellsTheProblemsAndWithStrictBuildsNothing) {
+    const std::string areaFile =
+        "#A\r\n1\r\n47.3 8.6\r\n47.25 8.6\r\n47.25 8.5\r\n#B\r\n2\r\n48 9\r\n";
+    const std::string problems =
+        "flatten.txt:1: area 'A': clockwise: the vertices run clockwise; record them "
+        "counter-clockwise, as the window asks\n"
+        "flatten.txt:6: area 'B': too-few-vertices: the area has 1 vertex; an area needs at "
+        "least 3\n";
+    test::writeBytes(temp / "flatten.txt", areaFile);
+
+    const Run strict = run({"--build", "--strict"});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_EQ(strict.err, problems);
+    EXPECT_EQ(test::namesIn(temp.path()), std::set<std::string>{"flatten.txt"});
+    EXPECT_TRUE(launcher.starts.empty());
+
+    const Run built = run({"--build"});
+    EXPECT_EQ(built.status, 0);
+    EXPECT_EQ(built.err, problems);
+    EXPECT_EQ(test::namesIn(temp.path()),
+              (std::set<std::string>{"flatten.txt", "flatten.bat", "A.sca", "B.sca"}));
+    EXPECT_EQ(launcher.starts.size(), 1u);
+
+    // A clean file: --strict builds as --build does.
+    test::writeBytes(temp / "flatten.txt", twoAreas);
+    const Run clean = run({"--build", "--strict", "--no-start"});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.err, "");
+    EXPECT_EQ(test::bytesOf(temp / "flatten.bat"), twoAreasBatch);
+}
+
+TEST_F(CommandLineTest, CheckPrintsOneLinePerProblemAndTellsByItsStatus) {
+    struct Case {
+        const char* what;
+        std::string areaFile;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"clean", twoAreas, 0, "", ""},
+        {"empty", "", 0, "", ""},
+        {"problems", "\xEF\xBB\xBF#Apron\r\n99999999999\r\n47 8\r\n47\t8.1\r\n47 8.1\r\n", 1,
+         "flatten.txt:1: area 'Apron': repeated-vertex: vertex 3 (line 5) repeats vertex 2\n"
+         "flatten.txt:1: area 'Apron': zero-area: the vertices lie on one line and enclose no "
+         "ground\n"
+         "flatten.txt:1: area 'Apron': elevation-out-of-range: elevation \"99999999999\" is "
+         "outside -1000 to 10000 metres\n",
+         ""},
+        {"a line that stops the read", "#A\r\n1\r\n47 8\r\n#B\r\n2\r\n47 8x\r\n#C\r\n", 3,
+         "flatten.txt:1: area 'A': too-few-vertices: the area has 1 vertex; an area needs at "
+         "least 3\n",
+         "terralevel: Type mismatch (flatten.txt, line 6)\n"},
+    };
+    for (const Case& c : cases) {
+        test::writeBytes(temp / "flatten.txt", c.areaFile);
+        const Run result = run({"--check"});
+        EXPECT_EQ(result.status, c.status) << c.what;
+        EXPECT_EQ(result.out, c.out) << c.what;
+        EXPECT_EQ(result.err, c.err) << c.what;
+    }
+    EXPECT_EQ(test::namesIn(temp.path()), std::set<std::string>{"flatten.txt"});
+
+    std::filesystem::create_directory(temp / "empty");
+    const Run missing = run({"--check", (temp / "empty").string()});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "terralevel: File not found (flatten.txt)\n");
+
+    EXPECT_EQ(run({"--check", "--strict"}).status, 2);
+    EXPECT_EQ(run({"--check", "a", "b"}).status, 2);
+    EXPECT_EQ(run({"--check", (temp / "none").string()}).status, 2);
 }
 
 TEST_F(CommandLineTest, BuildReadsNumbersInTheRegionalDecimalMark) {

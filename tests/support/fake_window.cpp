@@ -81,6 +81,12 @@ void FakeWindow::showMessage(std::string_view text) {
     }
 }
 
+bool FakeWindow::ask(std::string_view text, std::string_view accept, std::string_view reject) {
+    questions.push_back(std::string(text) + "[" + std::string(accept) + "|" + std::string(reject) +
+                        "]");
+    return answer;
+}
+
 void FakeWindow::show() {
     ++shows;
     if (onShow) {

@@ -24,11 +24,16 @@ public:
     bool isChecked(std::string_view menuEntry) const;
     std::string caption() const { return caption_; }
     void showMessage(std::string_view text) override;
+    // Records the question and answers with `answer`.
+    bool ask(std::string_view text, std::string_view accept, std::string_view reject) override;
     void beep() override { ++beeps; }
     void show() override;
     void unload() override { ++unloads; }
 
     std::vector<std::string> messages;
+    // Every question, as its text, then "[accept|reject]".
+    std::vector<std::string> questions;
+    bool answer = true;
     // Every text set, in order, as "control=text".
     std::vector<std::string> textLog;
     int beeps = 0;

@@ -76,7 +76,9 @@ TEST_F(TileboundRun, FailuresNameTheFileAndAppendNothing) {
 TEST_F(TileboundRun, AListThatCannotBeWrittenIsReported) {
     std::filesystem::create_directory(list());
     EXPECT_EQ(run("trees_0.bgl"), Tilebound::failed);
-    EXPECT_EQ(errors.str(), "tilebound: " + list().string() + ": Path/File access error\n");
+    // The failure itself names the list and why it cannot be written.
+    EXPECT_EQ(errors.str(), "tilebound: " + list().string() +
+                                ": Path/File access error (Tilebound.dat: Is a directory)\n");
 }
 
 }  // namespace

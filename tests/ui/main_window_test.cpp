@@ -170,6 +170,43 @@ TEST_F(MainWindowTest, TheMessageBoxIsModalOkOnlyWithoutIconTitledTerralevel) {
     EXPECT_TRUE(seen);
 }
 
+// The question box: the same box with two buttons; the first answers yes, the second and Escape
+// no.
+TEST_F(MainWindowTest, TheQuestionBoxHasTheTwoButtonsAndTellsWhichWasPressed) {
+    window.show();
+    for (const int press : {0, 1, 2}) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), "Terralevel");
+            EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->text(), "Area 'A': clockwise\n\nBuild them as they are?");
+            const auto buttons = box->buttons();
+            ASSERT_EQ(buttons.size(), 2);
+            QStringList texts;
+            for (auto* button : buttons) {
+                texts << button->text();
+            }
+            texts.sort();
+            EXPECT_EQ(texts, (QStringList{"Build", "Cancel"}));
+            if (press == 2) {
+                box->reject();
+                return;
+            }
+            for (auto* button : buttons) {
+                if (button->text() == (press == 0 ? "Build" : "Cancel")) {
+                    button->click();
+                }
+            }
+        });
+        const bool answer =
+            MessageBox::ask(window.widget(), "Area 'A': clockwise\r\n\r\nBuild them as they are?",
+                            "Build", "Cancel");
+        EXPECT_EQ(answer, press == 0) << press;
+    }
+}
+
 TEST_F(MainWindowTest, ShowLoadsThenShowsThenActivatesOnce) {
     bool shownDuringLoad = true;
     bool shownDuringActivate = false;

@@ -1,0 +1,10 @@
+#include "checks/area_problem.h"
+
+namespace tl {
+
+std::string AreaProblem::text() const {
+    return "flatten.txt:" + std::to_string(nameLine) + ": area '" + areaName + "': " + kind + ": " +
+           explanation;
+}
+
+}  // namespace tl

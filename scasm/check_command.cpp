@@ -1,0 +1,39 @@
+#include "scasm/check_command.h"
+
+#include "areas/area_document.h"
+#include "areas/file_names.h"
+#include "checks/area_checker.h"
+#include "common/failure.h"
+#include "common/number_text.h"
+#include "scasm/command_folder.h"
+#include "scasm/decimal_mark.h"
+
+namespace tl {
+
+int runCheck(const std::vector<std::string>& args, const ProgramFolder& programFolder,
+             std::ostream& out, std::ostream& err) {
+    const auto arguments = CommandFolder::parse(args, "--check", {}, programFolder, err);
+    if (!arguments) {
+        return 2;
+    }
+    const NumberText numbers(regionalDecimalMark());
+    AreaDocument document;
+    try {
+        document = AreaDocument::read(arguments->folder / files::areaFile, numbers);
+    } catch (const Failure& failure) {
+        err << "terralevel: " << failure.description() << "\n";
+        return 3;
+    }
+    const auto problems = AreaChecker(numbers).check(document);
+    for (const AreaProblem& problem : problems) {
+        out << problem.text() << "\n";
+    }
+    // A line that no build gets past: the areas before it are checked, the rest cannot be.
+    if (document.failure) {
+        err << "terralevel: " << document.failure->description() << "\n";
+        return 3;
+    }
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace tl

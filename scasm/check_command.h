@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/program_folder.h"
+
+namespace tl {
+
+// terralevel --check [FOLDER]: checks the areas of FOLDER's flatten.txt (default: the data
+// folder) and prints one line per problem to `out`. Status 0: no problem; 1: problems printed;
+// 2: a wrong command line; 3: flatten.txt missing or unreadable (one line on `err` naming it).
+int runCheck(const std::vector<std::string>& args, const ProgramFolder& programFolder,
+             std::ostream& out, std::ostream& err);
+
+}  // namespace tl
