@@ -15,8 +15,7 @@ void moveAVertexInAFullAreaFile(benchmark::State& state) {
     test::TempFolder folder;
     TextFile::writeLines(folder / "flatten.txt", bench::fullAreaFile());
     const NumberText numbers;
-    AreaEditor editor(folder / "flatten.txt", folder / "backups", numbers,
-                      [] { return std::tm{}; });
+    AreaEditor editor(folder / "flatten.txt", numbers, [] { return std::tm{}; });
     AreaTable table;
     editor.model();
     double lat = 47.5;
@@ -38,8 +37,7 @@ void undoAndRedoInAFullAreaFile(benchmark::State& state) {
     test::TempFolder folder;
     TextFile::writeLines(folder / "flatten.txt", bench::fullAreaFile());
     const NumberText numbers;
-    AreaEditor editor(folder / "flatten.txt", folder / "backups", numbers,
-                      [] { return std::tm{}; });
+    AreaEditor editor(folder / "flatten.txt", numbers, [] { return std::tm{}; });
     editor.perform([](const AreaModel& m) { return AreaEdit::deleteArea(m, 63); });
     bool undone = false;
     for (auto _ : state) {

@@ -451,21 +451,8 @@ void TextFile::replaceText(const std::filesystem::path& path, std::string_view t
         remove(fresh);
         throw;
     }
-#ifndef _WIN32
     // The rename lasts only once the folder's entries reach the disk.
-    const std::filesystem::path parent = path.parent_path();
-    const int folder =
-        ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        throw failureFor(errno, Mode::read, path.parent_path());
-    }
-    const int synced = ::fsync(folder);
-    const int error = errno;
-    ::close(folder);
-    if (synced != 0) {
-        throw failureFor(error, Mode::truncate, path.parent_path());
-    }
-#endif
+    syncFolder(path.parent_path().empty() ? "." : path.parent_path());
 }
 
 }  // namespace tl

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "areas/area_line.h"
+#include "areas/area_name_check.h"
+#include "checks/elevation_range.h"
 #include "editing/edit_refused.h"
-#include "editing/elevation_check.h"
 
 namespace tl {
 
@@ -12,6 +14,19 @@ namespace {
 
 std::string areaText(std::size_t area) {
     return "area " + std::to_string(area + 1);
+}
+
+// Why the elevation cannot be set: besides the range every area keeps, the line must read back
+// as an elevation line.
+std::string elevationProblem(const std::string& elevation, const NumberText& numbers) {
+    if (elevation.empty()) {
+        return "the elevation is empty";
+    }
+    if (AreaLine::classify(elevation) != AreaLine::Kind::Elevation) {
+        return "the elevation \"" + elevation +
+               "\" would read back as another kind of line (it holds a space or starts with #)";
+    }
+    return ElevationRange::problem(elevation, numbers);
 }
 
 void requireArea(const AreaModel& model, std::size_t area) {
@@ -126,10 +141,9 @@ AreaEdit AreaEdit::deleteArea(const AreaModel& model, std::size_t area) {
     return edit;
 }
 
-AreaEdit AreaEdit::rename(const AreaModel& model, std::size_t area, const std::string& name,
-                          const NameRule& nameProblem) {
+AreaEdit AreaEdit::rename(const AreaModel& model, std::size_t area, const std::string& name) {
     requireArea(model, area);
-    if (const std::string problem = nameProblem(name); !problem.empty()) {
+    if (const std::string problem = AreaNameCheck::problem(name); !problem.empty()) {
         throw EditRefused("The name cannot be used: " + problem + ".");
     }
     AreaEdit edit("Rename Area", model, area, 1);
@@ -140,7 +154,7 @@ AreaEdit AreaEdit::rename(const AreaModel& model, std::size_t area, const std::s
 AreaEdit AreaEdit::setElevation(const AreaModel& model, std::size_t area,
                                 const std::string& elevation, const NumberText& numbers) {
     requireArea(model, area);
-    if (const std::string problem = ElevationCheck::problem(elevation, numbers); !problem.empty()) {
+    if (const std::string problem = elevationProblem(elevation, numbers); !problem.empty()) {
         throw EditRefused("The elevation cannot be used: " + problem + ".");
     }
     AreaEdit edit("Set Elevation", model, area, 1);

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/number_text.h"
@@ -17,9 +15,6 @@ namespace tl {
 // vertices are numbered from 0.
 class AreaEdit {
 public:
-    // Why a name cannot be used for an area, or an empty text when it can.
-    using NameRule = std::function<std::string(std::string_view)>;
-
     static AreaEdit moveVertex(const AreaModel& model, std::size_t area, std::size_t vertex,
                                AreaTable::Vertex to);
     // Inserts a vertex before the given one (at the end when it is the vertex count).
@@ -27,8 +22,7 @@ public:
                                  AreaTable::Vertex at);
     static AreaEdit deleteVertex(const AreaModel& model, std::size_t area, std::size_t vertex);
     static AreaEdit deleteArea(const AreaModel& model, std::size_t area);
-    static AreaEdit rename(const AreaModel& model, std::size_t area, const std::string& name,
-                           const NameRule& nameProblem);
+    static AreaEdit rename(const AreaModel& model, std::size_t area, const std::string& name);
     static AreaEdit setElevation(const AreaModel& model, std::size_t area,
                                  const std::string& elevation, const NumberText& numbers);
     static AreaEdit reverse(const AreaModel& model, std::size_t area);

@@ -2,18 +2,14 @@
 
 #include <utility>
 
+#include "common/file_backup.h"
 #include "common/text_file.h"
 #include "editing/edit_refused.h"
-#include "editing/file_backup.h"
 
 namespace tl {
 
-AreaEditor::AreaEditor(std::filesystem::path file, std::filesystem::path backups,
-                       const NumberText& numbers, LocalTime now)
-    : file_(std::move(file)),
-      backups_(std::move(backups)),
-      numbers_(numbers),
-      now_(std::move(now)) {}
+AreaEditor::AreaEditor(std::filesystem::path file, const NumberText& numbers, LocalTime now)
+    : file_(std::move(file)), numbers_(numbers), now_(std::move(now)) {}
 
 const AreaModel& AreaEditor::model() {
     std::string text = TextFile::exists(file_) ? TextFile::readAll(file_) : std::string();
@@ -78,7 +74,7 @@ bool AreaEditor::step(std::vector<AreaEdit>& from, std::vector<AreaEdit>& to, bo
 void AreaEditor::write(const std::function<void()>& back) {
     try {
         if (!backedUp_) {
-            backup_ = FileBackup::save(file_, backups_, now_());
+            backup_ = FileBackup::copy(file_, now_()).value_or(std::filesystem::path());
             backedUp_ = true;
         }
         model_.settle(numbers_);

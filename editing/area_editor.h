@@ -14,14 +14,13 @@ namespace tl {
 
 // Edits of the area file in one session, with undo and redo without limit. The file follows
 // every edit: it is replaced whole (TextFile::replaceText), and before the session's first write
-// it is copied into the backup folder. Refusals are thrown as EditRefused and file failures as
-// Failure; either way the file and the areas stay as they were.
+// it is copied into the folder "backups" beside it (FileBackup). Refusals are thrown as EditRefused
+// and file failures as Failure; either way the file and the areas stay as they were.
 class AreaEditor {
 public:
     using LocalTime = std::function<std::tm()>;
 
-    AreaEditor(std::filesystem::path file, std::filesystem::path backups, const NumberText& numbers,
-               LocalTime now);
+    AreaEditor(std::filesystem::path file, const NumberText& numbers, LocalTime now);
 
     // The areas as the file holds them now. A file that changed since the last read or write is
     // read again; when it only grew at its end (a capture), the history stays, else it is cleared.
@@ -47,7 +46,6 @@ private:
     bool step(std::vector<AreaEdit>& from, std::vector<AreaEdit>& to, bool forward);
 
     std::filesystem::path file_;
-    std::filesystem::path backups_;
     const NumberText& numbers_;
     LocalTime now_;
 

@@ -7,7 +7,6 @@
 #include "core/control_names.h"
 #include "editing/area_hit_test.h"
 #include "editing/edit_refused.h"
-#include "scasm/area_name_check.h"
 
 namespace tl {
 
@@ -231,9 +230,7 @@ void AreaEditMouse::contextMenu(std::size_t area) {
     if (entry == "Rename...") {
         if (const auto name =
                 prompts_->askText("New name of " + title + ":", model.areas[area].name)) {
-            perform([&](const AreaModel& m) {
-                return AreaEdit::rename(m, area, *name, AreaNameCheck::problem);
-            });
+            perform([&](const AreaModel& m) { return AreaEdit::rename(m, area, *name); });
             refresh();
         }
     } else if (entry == "Set Elevation...") {

@@ -1,28 +1,9 @@
 #include "program/terralevel.h"
 
-#include <ctime>
-
 #include "areas/file_names.h"
+#include "common/file_backup.h"
 
 namespace tl {
-
-namespace {
-
-// Copies of the area file kept before a session's first edit, in the program folder.
-constexpr std::string_view backupFolder = "backups";
-
-std::tm localNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return local;
-}
-
-}  // namespace
 
 Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
                        ProcessLauncher& launcher, FsuipcTransport& transport, ProgramFolder folder,
@@ -44,7 +25,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       capture_(context_, reader_, painter_, surface),
       newArea_(context_, capture_),
       mouse_(context_, surface, painter_, coverage_),
-      editor_(folder_.file(files::areaFile), folder_.file(backupFolder), numbers_, localNow),
+      editor_(folder_.file(files::areaFile), numbers_, FileBackup::localNow),
       editMouse_(context_, mouse_, surface, painter_, editor_),
       options_(context_, surface, painter_, coverage_),
       build_(context_, launcher),

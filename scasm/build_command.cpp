@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "areas/area_line.h"
+#include "areas/area_name_check.h"
 #include "areas/file_names.h"
 #include "areas/line_failure.h"
 #include "checks/pre_build_check.h"
 #include "common/failure.h"
 #include "common/text_file.h"
-#include "scasm/area_name_check.h"
 #include "scasm/batch_line.h"
 
 namespace tl {

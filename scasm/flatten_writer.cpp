@@ -1,10 +1,10 @@
 #include "scasm/flatten_writer.h"
 
+#include "areas/area_name_check.h"
 #include "areas/file_names.h"
 #include "common/failure.h"
 #include "common/print_line.h"
 #include "common/text_file.h"
-#include "scasm/area_name_check.h"
 #include "scasm/batch_line.h"
 
 namespace tl {

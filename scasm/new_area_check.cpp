@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "areas/area_name_check.h"
 #include "checks/elevation_range.h"
-#include "scasm/area_name_check.h"
 
 namespace tl {
 

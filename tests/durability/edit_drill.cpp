@@ -31,8 +31,7 @@ int usage() {
 int edit(const std::filesystem::path& folder, std::uint32_t seed, std::int64_t start) {
     const tl::NumberText numbers;
     const tl::durability::EditPlan plan(seed);
-    tl::AreaEditor editor(folder / "flatten.txt", folder / "backups", numbers,
-                          [] { return std::tm{}; });
+    tl::AreaEditor editor(folder / "flatten.txt", numbers, [] { return std::tm{}; });
     for (std::int64_t number = start + 1;; ++number) {
         editor.perform([&](const tl::AreaModel& model) { return plan.edit(model, number); });
         const std::string report = std::to_string(number) + "\n";

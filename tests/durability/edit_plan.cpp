@@ -3,7 +3,6 @@
 #include <random>
 
 #include "areas/area_document.h"
-#include "scasm/area_name_check.h"
 
 namespace tl::durability {
 
@@ -35,8 +34,7 @@ AreaEdit EditPlan::edit(const AreaModel& model, std::int64_t number) const {
             }
             return AreaEdit::moveVertex(model, area, pick(size), at);
         case 7:
-            return AreaEdit::rename(model, area, "Area " + std::to_string(number),
-                                    AreaNameCheck::problem);
+            return AreaEdit::rename(model, area, "Area " + std::to_string(number));
         case 8:
             return AreaEdit::setElevation(model, area, std::to_string(number % 2000), numbers_);
         default:

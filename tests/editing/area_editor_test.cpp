@@ -9,7 +9,6 @@
 #include "areas/area_document.h"
 #include "editing/edit_refused.h"
 #include "model/area_table.h"
-#include "scasm/area_name_check.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
 
@@ -43,7 +42,7 @@ protected:
 
     test::TempFolder folder;
     NumberText numbers;
-    AreaEditor editor{folder / "flatten.txt", backups(), numbers, sessionStart};
+    AreaEditor editor{folder / "flatten.txt", numbers, sessionStart};
 };
 
 struct EditCase {
@@ -77,10 +76,7 @@ TEST_F(AreaEditorTest, EachEditRewritesTheFileAndIsUndoneAndRedoneByteForByte) {
         // The pad carried the taxiway's elevation and keeps it as its own.
         {"Delete Area", [](const AreaModel& m) { return AreaEdit::deleteArea(m, 1); },
          apron + padAt409},
-        {"Rename Area",
-         [](const AreaModel& m) {
-             return AreaEdit::rename(m, 1, "Taxiway West", AreaNameCheck::problem);
-         },
+        {"Rename Area", [](const AreaModel& m) { return AreaEdit::rename(m, 1, "Taxiway West"); },
          apron + "\r\n#Taxiway West\r\n409\r\n47.9 8.1\r\n47.95 8.15\r\n" + pad},
         {"Set Elevation",
          [&n](const AreaModel& m) { return AreaEdit::setElevation(m, 1, "415.25", n); },
@@ -113,8 +109,7 @@ TEST_F(AreaEditorTest, EditsStackAndUnwindInOrderAndANewEditDropsTheRedos) {
     const std::string start = file();
     editor.perform([](const AreaModel& m) { return AreaEdit::deleteArea(m, 0); });
     editor.perform([](const AreaModel& m) { return AreaEdit::deleteVertex(m, 0, 1); });
-    editor.perform(
-        [](const AreaModel& m) { return AreaEdit::rename(m, 1, "Heli", AreaNameCheck::problem); });
+    editor.perform([](const AreaModel& m) { return AreaEdit::rename(m, 1, "Heli"); });
     const std::string three = file();
     EXPECT_EQ(three, "\r\n#Taxiway\r\n409\r\n47.9 8.1\r\n" +
                          std::string("\r\n#Heli\r\n\r\n46.5 7.5\r\n46.6 7.6\r\n46.7 7.5\r\n"));
@@ -167,14 +162,9 @@ TEST_F(AreaEditorTest, UntouchedAreasKeepTheirBytesWhateverTheirLineEnds) {
 
 TEST_F(AreaEditorTest, RefusedEditsChangeNothing) {
     const std::vector<std::pair<Make, std::string>> cases = {
-        {[](const AreaModel& m) { return AreaEdit::rename(m, 0, "", AreaNameCheck::problem); },
-         "the area name is empty"},
-        {[](const AreaModel& m) {
-             return AreaEdit::rename(m, 0, "Apron/East", AreaNameCheck::problem);
-         },
-         "character /"},
-        {[](const AreaModel& m) { return AreaEdit::rename(m, 0, "CON", AreaNameCheck::problem); },
-         "device"},
+        {[](const AreaModel& m) { return AreaEdit::rename(m, 0, ""); }, "the area name is empty"},
+        {[](const AreaModel& m) { return AreaEdit::rename(m, 0, "Apron/East"); }, "character /"},
+        {[](const AreaModel& m) { return AreaEdit::rename(m, 0, "CON"); }, "device"},
         {[&](const AreaModel& m) { return AreaEdit::setElevation(m, 0, "12 m", numbers); },
          "another kind of line"},
         {[&](const AreaModel& m) { return AreaEdit::setElevation(m, 0, "#12", numbers); },
@@ -258,9 +248,7 @@ TEST_F(AreaEditorTest, TheLimitsOf128AreasAnd512VerticesHold) {
 }
 
 TEST_F(AreaEditorTest, CapturesBetweenEditsKeepTheHistoryAndAHandEditClearsIt) {
-    editor.perform([](const AreaModel& m) {
-        return AreaEdit::rename(m, 0, "Apron East", AreaNameCheck::problem);
-    });
+    editor.perform([](const AreaModel& m) { return AreaEdit::rename(m, 0, "Apron East"); });
     editor.perform([](const AreaModel& m) { return AreaEdit::deleteVertex(m, 2, 2); });
     // Add Vertex appends to the last area, New Area starts another.
     const std::string captured = file() + "47.0 7.0\r\n" + "\r\n#Stand\r\n410\r\n";

@@ -42,7 +42,7 @@ TEST(AreaRewriteFaults, AWriteCutShortChangesNothing) {
     test::TempFolder folder;
     folder.write("flatten.txt", areas);
     NumberText numbers;
-    AreaEditor editor(folder / "flatten.txt", folder / "backups", numbers, noon);
+    AreaEditor editor(folder / "flatten.txt", numbers, noon);
     std::int32_t failure = 0;
     {
         // Room for the backup, not for the longer new file.
@@ -63,7 +63,7 @@ TEST(AreaRewriteFaults, AnUndoThatCannotBeWrittenStaysUndoable) {
     test::TempFolder folder;
     folder.write("flatten.txt", areas);
     NumberText numbers;
-    AreaEditor editor(folder / "flatten.txt", folder / "backups", numbers, noon);
+    AreaEditor editor(folder / "flatten.txt", numbers, noon);
     editor.perform([](const AreaModel& m) { return AreaEdit::deleteArea(m, 1); });
     const std::string deleted = folder.read("flatten.txt");
     std::filesystem::create_directory(folder / "flatten.txt.new");
@@ -85,7 +85,7 @@ TEST(AreaRewriteFaults, AFolderThatCannotBeWrittenChangesNothing) {
     std::filesystem::permissions(
         folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     NumberText numbers;
-    AreaEditor editor(folder / "flatten.txt", folder / "backups", numbers, noon);
+    AreaEditor editor(folder / "flatten.txt", numbers, noon);
     EXPECT_EQ(failureNumber([&] { editor.perform(moveFirst); }), 75);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     expectUnchanged(folder, editor);
@@ -96,7 +96,7 @@ TEST(AreaRewriteFaults, ABackupThatCannotBeMadeStopsTheEdit) {
     folder.write("flatten.txt", areas);
     folder.write("backups", "a file where the folder would be");
     NumberText numbers;
-    AreaEditor editor(folder / "flatten.txt", folder / "backups", numbers, noon);
+    AreaEditor editor(folder / "flatten.txt", numbers, noon);
     EXPECT_EQ(failureNumber([&] { editor.perform(moveFirst); }), 75);
     expectUnchanged(folder, editor);
 }

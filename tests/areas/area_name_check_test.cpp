@@ -1,4 +1,4 @@
-#include "scasm/area_name_check.h"
+#include "areas/area_name_check.h"
 
 #include <gtest/gtest.h>
 
