@@ -11,11 +11,14 @@
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "common/system_folder_access.h"
+#include "core/control_names.h"
 #include "core/steady_clock.h"
 #include "program/program_command_line.h"
 #include "program/terralevel.h"
 #include "scasm/batch_launcher.h"
 #include "ui/main_window.h"
+#include "ui/qt_convert.h"
+#include "ui/qt_edit_prompts.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_map_surface.h"
@@ -70,6 +73,9 @@ int main(int argc, char** argv) {
     tl::SteadyClock clock;
     tl::Terralevel program(window, window.surface(), pump, launcher, transport, chooser, folder,
                            numbers, clock);
+    tl::QtEditPrompts prompts(
+        *window.widget()->findChild<QWidget*>(tl::toQString(tl::controls::picMap)));
+    program.attachEditPrompts(prompts);
     window.setEvents(program);
     program.Main();
     return 0;

@@ -7,6 +7,7 @@
 
 #include "areas/area_file.h"
 #include "areas/scenery_coverage.h"
+#include "bench/full_area_file.h"
 #include "common/text_file.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
@@ -15,23 +16,9 @@
 namespace tl {
 namespace {
 
-// 128 areas of 512 vertices, the numbers with as many digits as Terralevel writes.
-std::vector<std::string> fullAreaFile() {
-    std::vector<std::string> lines;
-    const NumberText numbers;
-    for (int a = 1; a <= AreaTable::maxAreas; ++a) {
-        lines.insert(lines.end(), {"", "#Area " + std::to_string(a), "412.5"});
-        for (int v = 1; v <= AreaTable::maxVertices; ++v) {
-            lines.push_back(numbers.format(47.0 + a * 1e-3 + v * 1.234567891e-7) + " " +
-                            numbers.format(-8.0 - a * 1e-3 - v * 9.87654321e-8));
-        }
-    }
-    return lines;
-}
-
 void readDataOfAFullAreaFile(benchmark::State& state) {
     test::TempFolder folder;
-    TextFile::writeLines(folder.path() / "flatten.txt", fullAreaFile());
+    TextFile::writeLines(folder.path() / "flatten.txt", bench::fullAreaFile());
     test::FakeWindow window;
     ErrorReporter errors(window);
     const ProgramFolder programFolder(folder.path());

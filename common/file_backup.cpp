@@ -33,6 +33,21 @@ std::filesystem::path freeName(const std::filesystem::path& folder, const std::s
 
 std::optional<std::filesystem::path> FileBackup::keep(const std::filesystem::path& file,
                                                       const std::tm& localTime) {
+    const auto kept = copy(file, localTime);
+    if (!kept) {
+        return std::nullopt;
+    }
+    if (!TextFile::remove(file)) {
+        // The copy stays: a file kept twice loses nothing.
+        throw Failure::aboutFile(FailureCode::PathFileAccess, file.filename().string(),
+                                 "cannot be removed");
+    }
+    TextFile::syncFolder(file.parent_path().empty() ? "." : file.parent_path());
+    return kept;
+}
+
+std::optional<std::filesystem::path> FileBackup::copy(const std::filesystem::path& file,
+                                                      const std::tm& localTime) {
     if (!TextFile::exists(file)) {
         return std::nullopt;
     }
@@ -48,17 +63,11 @@ std::optional<std::filesystem::path> FileBackup::keep(const std::filesystem::pat
         throw Failure::aboutFile(FailureCode::PathFileAccess, folderName, error.message());
     }
     const std::string contents = TextFile::readAll(file);
-    const auto copy =
+    const auto kept =
         freeName(folder, file.stem().string() + "-" + stamp(localTime), file.extension().string());
-    TextFile::createNew(copy, contents);
+    TextFile::createNew(kept, contents);
     TextFile::syncFolder(folder);
-    if (!TextFile::remove(file)) {
-        // The copy stays: a file kept twice loses nothing.
-        throw Failure::aboutFile(FailureCode::PathFileAccess, file.filename().string(),
-                                 "cannot be removed");
-    }
-    TextFile::syncFolder(home);
-    return copy;
+    return kept;
 }
 
 std::tm FileBackup::localNow() {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #endif
 
 namespace tl {
@@ -393,7 +394,7 @@ void TextFile::appendText(const std::filesystem::path& path, std::string_view te
 
 void TextFile::replaceText(const std::filesystem::path& path, std::string_view text) {
     std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    temporary += ".new";
     try {
         write(temporary, text, Mode::truncate, true);
         renameOver(temporary, path);

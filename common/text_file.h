@@ -40,11 +40,6 @@ public:
     static void appendText(const std::filesystem::path& path, std::string_view text,
                            bool durable = false);
 
-    // Replaces the file with one holding the text: written beside it under a temporary name,
-    // flushed to the disk and renamed over it, the folder then synced, so that the old file stays
-    // whole until the new one is.
-    static void replaceText(const std::filesystem::path& path, std::string_view text);
-
     // Creates or empties the file and writes the lines.
     static void writeLines(const std::filesystem::path& path,
                            const std::vector<std::string>& lines);
@@ -67,6 +62,11 @@ public:
 
     // True when a regular file of that name exists.
     static bool exists(const std::filesystem::path& path) noexcept;
+
+    // Replaces the file whole: the text goes into a new file beside it ("<name>.new"), which is
+    // flushed to the disk and renamed over the file, then the folder is flushed. A failure at any
+    // point leaves the old file as it was; a kill leaves either the old file or the new one.
+    static void replaceText(const std::filesystem::path& path, std::string_view text);
 };
 
 }  // namespace tl

@@ -38,6 +38,9 @@ public:
     virtual void picMap_MouseMove(const MouseEvent& event) = 0;
     virtual void picMap_MouseUp(const MouseEvent& event) = 0;
     virtual void picMap_DblClick() = 0;
+    // A key pressed while the map has the focus: the key's code (65 to 90 for the letters, 46
+    // Delete, 27 Escape) and the shift state as for the mouse (1 Shift, 2 Ctrl, 4 Alt).
+    virtual void picMap_KeyDown(int keyCode, int shift) = 0;
 
     virtual void mnuSound_Click() = 0;
     virtual void mnuPlotPath_Click() = 0;
@@ -51,6 +54,7 @@ public:
     virtual void mnuMethodLWM_Click() = 0;
     virtual void mnuExportAreas_Click() = 0;
     virtual void mnuImportAreas_Click() = 0;
+    virtual void mnuEditAreas_Click() = 0;
 };
 
 }  // namespace tl

@@ -48,6 +48,9 @@ void MapPainter::redrawMap() {
             drawPath();
         }
         drawCurrentVertices();
+        if (overlay_) {
+            overlay_();
+        }
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/colour.h"
 #include "core/event_pump.h"
 #include "core/handler_context.h"
@@ -24,6 +26,9 @@ public:
                       int stepwise) override;
     void drawGrid();
 
+    // Drawn over the map at the end of every redraw (the selection of the area editing).
+    void setOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
+
 private:
     void drawPath();
     void drawCurrentVertices();
@@ -34,6 +39,7 @@ private:
     MapSurface& surface_;
     const SimulatorLink& link_;
     EventPump& pump_;
+    std::function<void()> overlay_;
 };
 
 }  // namespace tl

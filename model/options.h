@@ -18,6 +18,8 @@ struct Options {
     bool grid = false;
     bool coords = false;
     CaptureMethod method = CaptureMethod::Area16N;
+    // The Areas menu's Edit Areas: the map's mouse edits areas.
+    bool editAreas = false;
 
     bool area16N() const { return method == CaptureMethod::Area16N; }
 };

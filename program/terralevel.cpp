@@ -1,5 +1,8 @@
 #include "program/terralevel.h"
 
+#include "areas/file_names.h"
+#include "common/file_backup.h"
+
 namespace tl {
 
 Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
@@ -22,11 +25,14 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       capture_(context_, reader_, painter_, surface),
       newArea_(context_, capture_),
       mouse_(context_, surface, painter_, coverage_),
+      editor_(folder_.file(files::areaFile), numbers_, FileBackup::localNow),
+      editMouse_(context_, mouse_, surface, painter_, editor_),
       options_(context_, surface, painter_, coverage_),
       build_(context_, launcher),
       areasMenu_(context_, chooser, areaFile_, painter_),
       mainLoop_(window, pump, errors_, client_, link_, tracker_, clock, state_.link) {
     link_.attachMap(scale_);
+    painter_.setOverlay([this] { editMouse_.drawSelection(); });
 }
 
 }  // namespace tl

@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "core/clock.h"
+#include "core/edit_prompts.h"
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
 #include "core/file_chooser.h"
@@ -16,11 +17,13 @@
 #include "core/process_launcher.h"
 #include "core/window.h"
 #include "core/window_events.h"
+#include "editing/area_editor.h"
 #include "map/map_mouse.h"
 #include "map/map_painter.h"
 #include "map/map_scale.h"
 #include "map/view_options.h"
 #include "model/program_state.h"
+#include "program/area_edit_mouse.h"
 #include "program/areas_menu.h"
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
@@ -67,10 +70,14 @@ public:
     void cmdRedraw_Click() override { scale_.cmdRedraw_Click(); }
     void txtElevation_DblClick() override { capture_.txtElevation_DblClick(); }
 
-    void picMap_MouseDown(const MouseEvent& event) override { mouse_.picMap_MouseDown(event); }
-    void picMap_MouseMove(const MouseEvent& event) override { mouse_.picMap_MouseMove(event); }
-    void picMap_MouseUp(const MouseEvent& event) override { mouse_.picMap_MouseUp(event); }
-    void picMap_DblClick() override { mouse_.picMap_DblClick(); }
+    // The map's mouse, which edits areas while "Edit Areas" is checked.
+    void picMap_MouseDown(const MouseEvent& event) override { editMouse_.picMap_MouseDown(event); }
+    void picMap_MouseMove(const MouseEvent& event) override { editMouse_.picMap_MouseMove(event); }
+    void picMap_MouseUp(const MouseEvent& event) override { editMouse_.picMap_MouseUp(event); }
+    void picMap_DblClick() override { editMouse_.picMap_DblClick(); }
+    void picMap_KeyDown(int keyCode, int shift) override {
+        editMouse_.picMap_KeyDown(keyCode, shift);
+    }
 
     void mnuSound_Click() override { options_.mnuSound_Click(); }
     void mnuPlotPath_Click() override { options_.mnuPlotPath_Click(); }
@@ -84,6 +91,10 @@ public:
     void mnuMethodLWM_Click() override { options_.mnuMethodLWM_Click(); }
     void mnuExportAreas_Click() override { areasMenu_.mnuExportAreas_Click(); }
     void mnuImportAreas_Click() override { areasMenu_.mnuImportAreas_Click(); }
+    void mnuEditAreas_Click() override { editMouse_.mnuEditAreas_Click(); }
+
+    // The questions that area editing asks; without them it offers no area menu.
+    void attachEditPrompts(EditPrompts& prompts) { editMouse_.attachPrompts(prompts); }
 
     // The state, for tests and tools.
     const ProgramState& state() const { return state_; }
@@ -94,6 +105,7 @@ public:
     const GridSettings& grid() const { return state_.grid; }
     const LinkControl& link() const { return link_; }
     const SceneryCoverage& coverage() const { return coverage_; }
+    const AreaEditMouse& areaEditing() const { return editMouse_; }
 
 private:
     const ProgramFolder folder_;
@@ -115,6 +127,8 @@ private:
     CaptureCommands capture_;
     CheckedNewArea newArea_;
     MapMouse mouse_;
+    AreaEditor editor_;
+    AreaEditMouse editMouse_;
     ViewOptions options_;
     BuildCommand build_;
     AreasMenu areasMenu_;

@@ -49,6 +49,7 @@ constexpr std::array menus{
     Route{controls::mnuMethodLWM, &WindowEvents::mnuMethodLWM_Click},
     Route{controls::mnuExportAreas, &WindowEvents::mnuExportAreas_Click},
     Route{controls::mnuImportAreas, &WindowEvents::mnuImportAreas_Click},
+    Route{controls::mnuEditAreas, &WindowEvents::mnuEditAreas_Click},
 };
 
 template <std::size_t N>
@@ -126,6 +127,10 @@ void EventForwarder::mouseUp(const MouseEvent& event) {
 
 void EventForwarder::mapDoubleClick() {
     deliver("picMap_DblClick", [](WindowEvents& e) { e.picMap_DblClick(); });
+}
+
+void EventForwarder::mapKeyDown(int keyCode, int shift) {
+    deliver("picMap_KeyDown", [=](WindowEvents& e) { e.picMap_KeyDown(keyCode, shift); });
 }
 
 }  // namespace tl

@@ -32,6 +32,7 @@ public:
     void mouseMove(const MouseEvent& event);
     void mouseUp(const MouseEvent& event);
     void mapDoubleClick();
+    void mapKeyDown(int keyCode, int shift);
 
 private:
     template <typename Call>

@@ -1,5 +1,6 @@
 #include "ui/map_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,15 +21,17 @@ void MapWidget::paintEvent(QPaintEvent*) {
     surface_.paint(painter);
 }
 
+int MapWidget::shiftState(Qt::KeyboardModifiers keys) {
+    return (keys.testFlag(Qt::ShiftModifier) ? 1 : 0) |
+           (keys.testFlag(Qt::ControlModifier) ? 2 : 0) | (keys.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
 MouseEvent MapWidget::toEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const {
     MouseEvent result;
     result.button = (buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
                     (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
                     (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
-    const Qt::KeyboardModifiers keys = event.modifiers();
-    result.shift = (keys.testFlag(Qt::ShiftModifier) ? 1 : 0) |
-                   (keys.testFlag(Qt::ControlModifier) ? 2 : 0) |
-                   (keys.testFlag(Qt::AltModifier) ? 4 : 0);
+    result.shift = shiftState(event.modifiers());
     const MapPoint at = surface_.toMap(event.position());
     result.x = at.x;
     result.y = at.y;
@@ -45,6 +48,20 @@ void MapWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void MapWidget::mouseReleaseEvent(QMouseEvent* event) {
     forwarder_.mouseUp(toEvent(*event, event->button()));
+}
+
+// Letters as their capitals' codes, Delete as 46 and Escape as 27; other keys go to the widget.
+void MapWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const int code = key >= Qt::Key_A && key <= Qt::Key_Z ? key
+                     : key == Qt::Key_Delete              ? 46
+                     : key == Qt::Key_Escape              ? 27
+                                                          : 0;
+    if (code == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    forwarder_.mapKeyDown(code, shiftState(event->modifiers()));
 }
 
 // The second press of a double-click is the double-click alone, not another button down.

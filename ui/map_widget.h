@@ -22,10 +22,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // `buttons` as the map's mouse events number them: 1 left, 2 right, 4 middle.
     MouseEvent toEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
+    // The shift state as the map's events number it: 1 Shift, 2 Ctrl, 4 Alt.
+    static int shiftState(Qt::KeyboardModifiers keys);
 
     QtMapSurface surface_;
     EventForwarder& forwarder_;

@@ -137,10 +137,11 @@ constexpr std::array methodEntries{
     MenuEntrySpec{controls::mnuMethodLWM, "LWM", false},
 };
 
-// Commands without a check mark, after the designed menus.
+// Not of the designed window: added after its menus.
 constexpr std::array areasEntries{
     MenuEntrySpec{controls::mnuExportAreas, "Export Areas...", false, false},
     MenuEntrySpec{controls::mnuImportAreas, "Import Areas...", false, false},
+    MenuEntrySpec{controls::mnuEditAreas, "Edit Areas", false},
 };
 
 constexpr std::array menuTable{

@@ -61,9 +61,24 @@ TEST(FileBackup, MovesTheFileIntoBackupsUnderItsTimeAndNeverOverwrites) {
     EXPECT_EQ(folder.read("backups/flatten-20260307-090502-3.txt"), "#C\r\n3\r\n");
 }
 
+TEST(FileBackup, ACopyLeavesTheFileAndTakesTheNextFreeName) {
+    test::TempFolder folder;
+    const std::tm time = at(2026, 3, 7, 9, 5, 2);
+    folder.write("flatten.txt", "#A\r\n1\r\n");
+    ASSERT_TRUE(FileBackup::keep(folder / "flatten.txt", time));
+    folder.write("flatten.txt", "#B\r\n2\r\n");
+    const auto copy = FileBackup::copy(folder / "flatten.txt", time);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(*copy, folder / "backups" / "flatten-20260307-090502-2.txt");
+    EXPECT_EQ(bytesOf(*copy), "#B\r\n2\r\n");
+    EXPECT_EQ(folder.read("flatten.txt"), "#B\r\n2\r\n");
+    EXPECT_EQ(folder.read("backups/flatten-20260307-090502.txt"), "#A\r\n1\r\n");
+}
+
 TEST(FileBackup, NoFileNoCopyAndNoFolder) {
     test::TempFolder folder;
     EXPECT_FALSE(FileBackup::keep(folder / "flatten.txt", at(2026, 1, 1, 0, 0, 0)));
+    EXPECT_FALSE(FileBackup::copy(folder / "flatten.txt", at(2026, 1, 1, 0, 0, 0)));
     EXPECT_FALSE(folder.exists("backups"));
 }
 

@@ -1,12 +1,11 @@
 #include "common/text_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <functional>
 
 #include "common/failure.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
 
@@ -193,27 +192,6 @@ TEST(TextFile, RemoveDeletesFilesOnly) {
     EXPECT_TRUE(std::filesystem::is_directory(folder / "sub"));
 }
 
-// Holds the file size limit of this process for one scope, with the limit's signal ignored so
-// that writes past it fail instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    sighandler_t previous_;
-};
-
 TEST(TextFile, AShortAppendIsCutBackAndReportedAsDiskFull) {
     test::TempFolder folder;
     const auto path = folder / "flatten.txt";
@@ -223,7 +201,7 @@ TEST(TextFile, AShortAppendIsCutBackAndReportedAsDiskFull) {
     std::int32_t none = 0;
     {
         // Room for part of the first append, none for the second.
-        FileSizeLimit limit(before.size() + 5);
+        test::FileSizeLimit limit(before.size() + 5);
         partial = failureNumber([&] {
             TextFile::appendLines(path, {"47.2 8.3", "47.3 8.4"}, true);
         });
@@ -236,18 +214,29 @@ TEST(TextFile, AShortAppendIsCutBackAndReportedAsDiskFull) {
     EXPECT_EQ(bytesOf(folder / "full.txt"), std::string(before.size() + 5, 'x'));
 }
 
-TEST(TextFile, AReplaceThatCannotBeWrittenLeavesTheOldFileWhole) {
+TEST(TextFile, ReplaceTextSwapsTheWholeFileOrLeavesItAsItWas) {
     test::TempFolder folder;
-    const auto path = folder / "areas.geojson";
-    writeBytes(path, "old");
-    std::int32_t failure = 0;
+    const auto path = folder / "flatten.txt";
+    writeBytes(path, "old\r\n");
+    TextFile::replaceText(path, "new\r\nlines\r\n");
+    EXPECT_EQ(bytesOf(path), "new\r\nlines\r\n");
+    EXPECT_FALSE(folder.exists("flatten.txt.new"));
+
+    std::int32_t full = 0;
     {
-        FileSizeLimit limit(10);
-        failure = failureNumber([&] { TextFile::replaceText(path, std::string(100, 'n')); });
+        test::FileSizeLimit limit(8);
+        full = failureNumber([&] { TextFile::replaceText(path, std::string(64, 'x')); });
     }
-    EXPECT_EQ(failure, 61);
-    EXPECT_EQ(bytesOf(path), "old");
-    EXPECT_FALSE(std::filesystem::exists(folder / "areas.geojson.tmp"));
+    EXPECT_EQ(full, 61);
+    EXPECT_EQ(bytesOf(path), "new\r\nlines\r\n");
+    EXPECT_FALSE(folder.exists("flatten.txt.new"));
+
+    // Something in the way of the new file, and a folder that is missing.
+    std::filesystem::create_directory(folder / "flatten.txt.new");
+    EXPECT_EQ(failureNumber([&] { TextFile::replaceText(path, "x"); }), 75);
+    EXPECT_EQ(bytesOf(path), "new\r\nlines\r\n");
+    EXPECT_EQ(failureNumber([&] { TextFile::replaceText(folder / "no" / "flatten.txt", "x"); }),
+              76);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(AreaExportTest, WritesTheFileWholeAndWarnsOfAreasWithoutElevation) {
                                        "number; written without one"});
     EXPECT_EQ(temp.read("areas.kml"),
               AreaExport::text(document().areas, InterchangeFormat::Kml, NumberText()));
-    EXPECT_FALSE(temp.exists("areas.kml.tmp"));
+    EXPECT_FALSE(temp.exists("areas.kml.new"));
 }
 
 TEST(AreaExportTest, WritesNothingWhenTheAreaFileIsMissingOrStopsLoading) {
@@ -139,7 +139,7 @@ TEST(AreaExportTest, WritesNothingWhenTheAreaFileIsMissingOrStopsLoading) {
             }
             return "written";
         }(),
-        (temp / "no/areas.kml").string() + ": Path not found (areas.kml.tmp)");
+        (temp / "no/areas.kml").string() + ": Path not found (areas.kml.new)");
 }
 
 }  // namespace

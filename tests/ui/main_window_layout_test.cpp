@@ -267,10 +267,11 @@ TEST_F(MainWindowLayout, MenusWithTheirEntriesAndMarks) {
           {"mnuGridLod(9)", "LOD 14", false},
           {"mnuGridLod(10)", "LOD 15", false}}},
         {"Method", {{"mnuMethodArea16N", "Area16N", false}, {"mnuMethodLWM", "LWM", false}}},
-        // The one menu added after the designed ones: commands without marks.
+        // The one menu added after the designed ones.
         {"Areas",
          {{"mnuExportAreas", "Export Areas...", false, false},
-          {"mnuImportAreas", "Import Areas...", false, false}}},
+          {"mnuImportAreas", "Import Areas...", false, false},
+          {"mnuEditAreas", "Edit Areas", false, true}}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), std::size(menus));

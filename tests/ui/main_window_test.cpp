@@ -305,6 +305,7 @@ TEST_F(MainWindowTest, MenuEntriesReachTheirHandlersAndLeaveTheMarkToThem) {
         {"mnuMethodLWM", "mnuMethodLWM_Click"},
         {"mnuExportAreas", "mnuExportAreas_Click"},
         {"mnuImportAreas", "mnuImportAreas_Click"},
+        {"mnuEditAreas", "mnuEditAreas_Click"},
     };
     window.show();
     for (const Case& c : cases) {

@@ -37,6 +37,9 @@ public:
     void picMap_MouseMove(const MouseEvent& e) override { record("picMap_MouseMove", e); }
     void picMap_MouseUp(const MouseEvent& e) override { record("picMap_MouseUp", e); }
     void picMap_DblClick() override { record("picMap_DblClick"); }
+    void picMap_KeyDown(int keyCode, int shift) override {
+        record("picMap_KeyDown(" + std::to_string(keyCode) + ", " + std::to_string(shift) + ")");
+    }
     void mnuSound_Click() override { record("mnuSound_Click"); }
     void mnuPlotPath_Click() override { record("mnuPlotPath_Click"); }
     void mnuCounter_Click() override { record("mnuCounter_Click"); }
@@ -51,6 +54,7 @@ public:
     void mnuMethodLWM_Click() override { record("mnuMethodLWM_Click"); }
     void mnuExportAreas_Click() override { record("mnuExportAreas_Click"); }
     void mnuImportAreas_Click() override { record("mnuImportAreas_Click"); }
+    void mnuEditAreas_Click() override { record("mnuEditAreas_Click"); }
 
 private:
     void record(const std::string& name) {
