@@ -73,7 +73,8 @@ TEST_F(InterchangeCommandTest, ImportsAGoogleEarthFileNamingEachRefusal) {
     const Run first = run({"--import", fixtures + "/google-earth.kml", site});
 
     EXPECT_EQ(first.status, 1);
-    EXPECT_EQ(first.out, "2 areas imported into " + (temp / "site/flatten.txt").string() + "\n");
+    EXPECT_EQ(first.out,
+              "2 areas imported into " + (temp / "site" / "flatten.txt").string() + "\n");
     EXPECT_EQ(first.err,
               "terralevel: placemark 1 \"Apron North\": 1 hole left out\n"
               "terralevel: not imported: placemark 3 \"Ground level pad\": it has no elevation_m "

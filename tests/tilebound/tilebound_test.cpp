@@ -76,9 +76,13 @@ TEST_F(TileboundRun, FailuresNameTheFileAndAppendNothing) {
 TEST_F(TileboundRun, AListThatCannotBeWrittenIsReported) {
     std::filesystem::create_directory(list());
     EXPECT_EQ(run("trees_0.bgl"), Tilebound::failed);
-    // The failure itself names the list and why it cannot be written.
-    EXPECT_EQ(errors.str(), "tilebound: " + list().string() +
-                                ": Path/File access error (Tilebound.dat: Is a directory)\n");
+    // The failure itself names the list and why it cannot be written, in the system's words.
+    const std::string message = errors.str();
+    const std::string start =
+        "tilebound: " + list().string() + ": Path/File access error (Tilebound.dat: ";
+    EXPECT_EQ(message.substr(0, start.size()), start) << message;
+    EXPECT_GT(message.size(), start.size() + 2) << message;
+    EXPECT_EQ(message.substr(message.size() - 2), ")\n") << message;
 }
 
 }  // namespace
