@@ -88,7 +88,7 @@ done
 cmp -s "$data/flatten.ini" /usr/share/terralevel/flatten.ini || fail "flatten.ini is not the default"
 
 echo "== terralevel --build from the installed copy"
-printf '\r\n#Apron\r\n432\r\n47.45 8.55\r\n47.46 8.55\r\n47.46 8.56\r\n' >"$data/flatten.txt"
+printf '\r\n#Apron\r\n432\r\n47.45 8.55\r\n47.45 8.56\r\n47.46 8.56\r\n' >"$data/flatten.txt"
 timeout 60 terralevel --build --no-start 2>"$work/build.log" || fail "--build: $(cat "$work/build.log")"
 [ -f "$data/Apron.sca" ] && [ -f "$data/flatten.bat" ] || fail "--build wrote no Apron.sca"
 
