@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool locales
     clang libclang-rt-14-dev strace clang-format
-    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine
     fonts-liberation librsvg2-bin lintian desktop-file-utils appstream imagemagick man-db dpkg-dev
     nlohmann-json3-dev
 )

@@ -148,8 +148,6 @@ std::vector<std::string> misfits(const QString& family) {
     return found;
 }
 
-class WindowFonts : public testing::TestWithParam<const char*> {};
-
 TEST(WindowFont, TheWindowsOwnFontHoldsTheLayout) {
     const QFontInfo resolved(ControlFactory::windowFont());
     const std::vector<std::string> found = misfits({});
@@ -158,6 +156,21 @@ TEST(WindowFont, TheWindowsOwnFontHoldsTheLayout) {
                       << " pt: " << misfit;
     }
 }
+
+// The Windows faces, from Wine's free copies of their measures (Debian's fonts-wine) when
+// they are there: MS Sans Serif with its 13-pixel strike, as Windows draws it at 96 dpi, and
+// Tahoma, the face of the dialogs' "MS Shell Dlg 2". Fontconfig refuses bitmap faces, so they
+// are added to the application alone.
+void addWindowsFaces() {
+    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(TL_WINDOWS_FONTS) + "/" + file);
+    }
+}
+
+class WindowFonts : public testing::TestWithParam<const char*> {
+protected:
+    static void SetUpTestSuite() { addWindowsFaces(); }
+};
 
 TEST_P(WindowFonts, EveryTextFitsItsControl) {
     const QString family = QString::fromLatin1(GetParam());
@@ -171,10 +184,11 @@ TEST_P(WindowFonts, EveryTextFitsItsControl) {
 
 // The window asks for MS Sans Serif: Windows gives it, or Microsoft Sans Serif in its place;
 // elsewhere a sans of Arial's measures stands in (Liberation Sans, which setup and the Debian
-// package install, or Nimbus Sans). A font that is not installed here is tested where it is.
+// package install, or Nimbus Sans). Tahoma is what Windows' own dialogs use. A font that is not
+// installed here is tested where it is.
 INSTANTIATE_TEST_SUITE_P(SupportedFonts, WindowFonts,
                          testing::Values("Liberation Sans", "Nimbus Sans", "Arial", "MS Sans Serif",
-                                         "Microsoft Sans Serif"));
+                                         "Microsoft Sans Serif", "Tahoma"));
 
 }  // namespace
 }  // namespace tl
