@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "interchange/geojson_document.h"
 #include "interchange/interchange_error.h"
 #include "interchange/plain_number.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view kind = "feature";
+constexpr std::string_view featureKind = "feature";
 
 // Why one feature gives no area.
 class FeatureProblem : public std::runtime_error {
@@ -28,35 +29,96 @@ std::string textOf(const Json& object, const char* key) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-ForeignFile::Position position(const Json& value) {
-    if (!value.is_array() || value.size() < 2 || !value[0].is_number() || !value[1].is_number()) {
+using Tokens = GeoJsonDocument::Tokens;
+using Kind = GeoJsonDocument::Token::Kind;
+
+// Walks the tokens of one "coordinates" member, list by list.
+class Cursor {
+public:
+    explicit Cursor(const Tokens& tokens) : tokens_(tokens) {}
+
+    bool opens() const { return is(Kind::Open); }
+
+    // Steps into a list; false when the next value is no list.
+    bool enter() { return take(Kind::Open); }
+
+    // Steps out of the list entered last when it ends here.
+    bool leave() { return take(Kind::Close); }
+
+    std::optional<double> number() {
+        if (!is(Kind::Number)) {
+            return std::nullopt;
+        }
+        return tokens_[next_++].number;
+    }
+
+    // Steps over the next value, a whole list with all it holds.
+    void skip() {
+        std::size_t open = 0;
+        do {
+            const Kind kind = tokens_[next_++].kind;
+            open += kind == Kind::Open ? 1 : 0;
+            open -= kind == Kind::Close ? 1 : 0;
+        } while (open > 0);
+    }
+
+private:
+    bool is(Kind kind) const { return next_ < tokens_.size() && tokens_[next_].kind == kind; }
+
+    bool take(Kind kind) {
+        if (!is(kind)) {
+            return false;
+        }
+        ++next_;
+        return true;
+    }
+
+    const Tokens& tokens_;
+    std::size_t next_ = 0;
+};
+
+ForeignFile::Position position(Cursor& at) {
+    std::optional<double> lon;
+    std::optional<double> lat;
+    if (at.enter()) {
+        lon = at.number();
+        lat = lon ? at.number() : std::nullopt;
+    }
+    if (!lat) {
         throw FeatureProblem("a position is not [longitude, latitude]");
     }
-    return {value[1].get<double>(), value[0].get<double>()};
+    while (!at.leave()) {
+        at.skip();  // an altitude, or what else follows
+    }
+    return {*lat, *lon};
 }
 
-std::vector<ForeignFile::Position> positions(const Json& list) {
-    if (!list.is_array()) {
+std::vector<ForeignFile::Position> positions(Cursor& at) {
+    if (!at.enter()) {
         throw FeatureProblem("the coordinates are not a list of positions");
     }
     std::vector<ForeignFile::Position> result;
-    result.reserve(list.size());
-    for (const Json& item : list) {
-        result.push_back(position(item));
+    while (!at.leave()) {
+        result.push_back(position(at));
     }
     return result;
 }
 
 // The outer ring of a polygon; the rings after it are holes.
-ForeignFile::Part outerRing(const Json& rings, std::size_t& holes) {
-    if (!rings.is_array() || rings.empty()) {
+ForeignFile::Part outerRing(Cursor& at, std::size_t& holes) {
+    if (!at.enter() || at.leave()) {
         throw FeatureProblem("a polygon has no ring");
     }
-    holes += rings.size() - 1;
-    return {positions(rings[0]), std::nullopt};
+    ForeignFile::Part ring{positions(at), std::nullopt};
+    while (!at.leave()) {
+        at.skip();
+        ++holes;
+    }
+    return ring;
 }
 
-std::vector<ForeignFile::Part> parts(const Json& geometry, std::size_t& holes) {
+std::vector<ForeignFile::Part> parts(const Json& geometry, const GeoJsonDocument& document,
+                                     std::size_t& holes) {
     if (geometry.is_null()) {
         return {ForeignFile::Part{}};
     }
@@ -66,24 +128,26 @@ std::vector<ForeignFile::Part> parts(const Json& geometry, std::size_t& holes) {
         throw FeatureProblem("the geometry \"" + type + "\" is not a polygon, line or point");
     }
     const auto found = geometry.find("coordinates");
-    if (found == geometry.end() || !found->is_array()) {
+    const Tokens* tokens = found != geometry.end() && found->is_number_unsigned()
+                               ? &document.coordinates[found->get<std::size_t>()]
+                               : nullptr;
+    if (tokens == nullptr || !Cursor(*tokens).opens()) {
         throw FeatureProblem("the geometry " + type + " has no coordinates");
     }
-    const Json& coordinates = *found;
+    Cursor at(*tokens);
     std::vector<ForeignFile::Part> result;
     if (type == "Point") {
-        result.push_back({{position(coordinates)}, std::nullopt});
+        result.push_back({{position(at)}, std::nullopt});
     } else if (type == "LineString") {
-        result.push_back({positions(coordinates), std::nullopt});
-    } else if (type == "MultiLineString") {
-        for (const Json& line : coordinates) {
-            result.push_back({positions(line), std::nullopt});
-        }
+        result.push_back({positions(at), std::nullopt});
     } else if (type == "Polygon") {
-        result.push_back(outerRing(coordinates, holes));
+        result.push_back(outerRing(at, holes));
     } else {
-        for (const Json& polygon : coordinates) {
-            result.push_back(outerRing(polygon, holes));
+        at.enter();
+        while (!at.leave()) {
+            result.push_back(type == "MultiLineString"
+                                 ? ForeignFile::Part{positions(at), std::nullopt}
+                                 : outerRing(at, holes));
         }
     }
     return result;
@@ -116,7 +180,8 @@ std::string nameOf(const Json& properties) {
     return textOf(properties, "name");
 }
 
-void readFeature(const Json& feature, std::size_t number, ForeignFile& file) {
+void readFeature(const Json& feature, const GeoJsonDocument& document, std::size_t number,
+                 ForeignFile& file) {
     static const Json none;
     std::string name;
     try {
@@ -130,36 +195,18 @@ void readFeature(const Json& feature, std::size_t number, ForeignFile& file) {
         const auto geometry = feature.find("geometry");
         std::size_t holes = 0;
         std::vector<ForeignFile::Part> list =
-            parts(geometry != feature.end() ? *geometry : none, holes);
-        file.addFeature(kind, number, name, height, std::move(list), holes);
+            parts(geometry != feature.end() ? *geometry : none, document, holes);
+        file.addFeature(featureKind, number, name, height, std::move(list), holes);
     } catch (const FeatureProblem& problem) {
-        file.refuse(kind, number, name, problem.what());
+        file.refuse(featureKind, number, name, problem.what());
     }
-}
-
-// The parser's message without its "[json.exception...] " tag.
-std::string parseMessage(const Json::parse_error& error) {
-    const std::string text = error.what();
-    const std::size_t tagEnd = text.find("] ");
-    return tagEnd == std::string::npos ? text : text.substr(tagEnd + 2);
 }
 
 }  // namespace
 
 ForeignFile GeoJsonReader::read(std::string_view text) {
-    Json root;
-    try {
-        root = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth >= static_cast<int>(maxDepth)) {
-                throw InterchangeError("nested deeper than " + std::to_string(maxDepth) +
-                                       " levels");
-            }
-            return true;
-        });
-    } catch (const Json::parse_error& error) {
-        throw InterchangeError(parseMessage(error));
-    }
-
+    const GeoJsonDocument document = GeoJsonDocument::parse(text);
+    const Json& root = document.root;
     ForeignFile file;
     const std::string type = textOf(root, "type");
     if (type == "FeatureCollection") {
@@ -169,10 +216,10 @@ ForeignFile GeoJsonReader::read(std::string_view text) {
         }
         std::size_t number = 0;
         for (const Json& feature : *features) {
-            readFeature(feature, ++number, file);
+            readFeature(feature, document, ++number, file);
         }
     } else if (type == "Feature") {
-        readFeature(root, 1, file);
+        readFeature(root, document, 1, file);
     } else {
         throw InterchangeError("the text is neither a GeoJSON FeatureCollection nor a Feature");
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "interchange/foreign_file.h"
+#include "interchange/geojson_document.h"
 
 namespace tl {
 
@@ -13,7 +14,7 @@ namespace tl {
 class GeoJsonReader {
 public:
     // Deeper nesting is refused before it is built.
-    static constexpr std::size_t maxDepth = 64;
+    static constexpr std::size_t maxDepth = GeoJsonDocument::maxDepth;
 
     // Throws InterchangeError, naming the line and column, for text that is not GeoJSON of
     // features; a feature that gives no area is refused on its own.

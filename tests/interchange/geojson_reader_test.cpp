@@ -94,6 +94,31 @@ TEST(GeoJsonReaderTest, TakesEveryGeometryThatMakesAnArea) {
     EXPECT_EQ(single.areas[0].elevation, -3.5);
 }
 
+TEST(GeoJsonReaderTest, FindsThePositionsWhereverTheyStandAndWhateverFollowsThem) {
+    // Coordinates before the type; altitudes, measures and stray values after the two numbers;
+    // a member named coordinates among the properties.
+    const ForeignFile file = GeoJsonReader::read(collection(
+        feature(R"({"name": "Odd", "elevation_m": 7, "coordinates": "not these"})",
+                R"({"coordinates": [[[1, 2, 300], [3, 4, {"m": [1, [2]]}], [5, 6, "x", [7]]],)"
+                R"( [[0, 0], [1, 1]], {"hole": true}], "type": "Polygon"})") +
+        "," +
+        feature(R"({"name": "Multi"})",
+                R"({"type": "MultiPolygon", "coordinates": [[[[9, 10], [11, 12], [13, 14]]]]})")));
+
+    ASSERT_EQ(file.areas.size(), 2u);
+    const std::vector<std::pair<double, double>> odd = {{2, 1}, {4, 3}, {6, 5}};
+    ASSERT_EQ(file.areas[0].positions.size(), odd.size());
+    for (std::size_t i = 0; i < odd.size(); ++i) {
+        EXPECT_EQ(file.areas[0].positions[i].lat, odd[i].first);
+        EXPECT_EQ(file.areas[0].positions[i].lon, odd[i].second);
+    }
+    EXPECT_EQ(file.areas[0].elevation, 7.0);
+    EXPECT_EQ(file.warnings, std::vector<std::string>{"feature 1 \"Odd\": 2 holes left out"});
+    ASSERT_EQ(file.areas[1].positions.size(), 3u);
+    EXPECT_EQ(file.areas[1].positions[2].lat, 14);
+    EXPECT_TRUE(file.refusals.empty());
+}
+
 TEST(GeoJsonReaderTest, RefusesFeaturesThatGiveNoAreaAndGoesOn) {
     const ForeignFile file = GeoJsonReader::read(collection(
         feature(R"({"name": "GC"})", R"({"type": "GeometryCollection", "geometries": []})") + "," +
@@ -102,7 +127,12 @@ TEST(GeoJsonReaderTest, RefusesFeaturesThatGiveNoAreaAndGoesOn) {
         "," + feature(R"({"name": "Flat"})", R"({"type": "LineString", "coordinates": [[1]]})") +
         "," + feature(R"({"name": "Text"})", R"({"type": "Point", "coordinates": ["1", "2"]})") +
         "," + R"([1, 2])" + "," +
-        feature(R"({"name": "Good"})", R"({"type": "Point", "coordinates": [1, 2]})")));
+        feature(R"({"name": "Good"})", R"({"type": "Point", "coordinates": [1, 2]})") + "," +
+        feature(R"({"name": "Obj"})", R"({"type": "Point", "coordinates": {"x": [1, 2]}})") + "," +
+        feature(R"({"name": "Stray"})", R"({"type": "LineString", "coordinates": [[1, 2], "x"]})") +
+        "," + feature(R"({"name": "Bare"})", R"({"type": "Polygon", "coordinates": []})") + "," +
+        feature(R"({"name": "Flat"})", R"({"type": "MultiPolygon", "coordinates": [5]})") + "," +
+        feature(R"({"name": "Loose"})", R"({"type": "MultiLineString", "coordinates": [5]})")));
 
     ASSERT_EQ(file.areas.size(), 1u);
     EXPECT_EQ(file.areas[0].feature, "feature 6 \"Good\"");
@@ -112,6 +142,11 @@ TEST(GeoJsonReaderTest, RefusesFeaturesThatGiveNoAreaAndGoesOn) {
         "feature 3 \"Flat\": a position is not [longitude, latitude]",
         "feature 4 \"Text\": a position is not [longitude, latitude]",
         "feature 5 \"\": it is not a Feature",
+        "feature 7 \"Obj\": the geometry Point has no coordinates",
+        "feature 8 \"Stray\": a position is not [longitude, latitude]",
+        "feature 9 \"Bare\": a polygon has no ring",
+        "feature 10 \"Flat\": a polygon has no ring",
+        "feature 11 \"Loose\": the coordinates are not a list of positions",
     };
     EXPECT_EQ(file.refusals, expected);
 }
@@ -122,6 +157,11 @@ TEST(GeoJsonReaderTest, RefusesTextThatIsNotGeoJsonNamingWhere) {
     EXPECT_NE(reason(collection(feature("{}", "[1e5, Infinity]"))).find("parse error at line 1"),
               std::string::npos);
     EXPECT_NE(reason("{\"type\": \"Feature\"").find("unexpected end of input"), std::string::npos);
+    // A number beyond a double's range, where the parser itself names no place.
+    EXPECT_EQ(reason("{\"type\": \"Feature\",\n \"geometry\": {\"coordinates\": [1e400, 2]}}"),
+              "parse error at line 2, column 35: a number is out of range");
+    EXPECT_EQ(reason(R"({"type": "Feature", "properties": {"ele": -47.4E33333333333333}})"),
+              "parse error at line 1, column 62: a number is out of range");
     EXPECT_EQ(reason(R"({"type": "Polygon", "coordinates": []})"),
               "the text is neither a GeoJSON FeatureCollection nor a Feature");
     EXPECT_EQ(reason(R"({"type": "FeatureCollection", "features": {}})"),
@@ -131,6 +171,9 @@ TEST(GeoJsonReaderTest, RefusesTextThatIsNotGeoJsonNamingWhere) {
     // Nesting is cut off at the limit, before a deep document is built.
     const std::size_t deep = GeoJsonReader::maxDepth + 1;
     EXPECT_EQ(reason(std::string(deep, '[') + std::string(deep, ']')),
+              "nested deeper than 64 levels");
+    EXPECT_EQ(reason(feature("{}", R"({"type": "Point", "coordinates": )" + std::string(deep, '[') +
+                                       std::string(deep, ']') + "}")),
               "nested deeper than 64 levels");
     const std::string huge(100'000, '[');
     EXPECT_EQ(reason(huge), "nested deeper than 64 levels");
