@@ -1,10 +1,8 @@
 #include "interchange/kml_writer.h"
 
 #include <array>
-#include <boost/property_tree/ptree.hpp>
-#include <boost/property_tree/xml_parser.hpp>
 #include <charconv>
-#include <sstream>
+#include <string_view>
 
 #include "common/shown_text.h"
 #include "interchange/exported_area.h"
@@ -13,99 +11,168 @@ namespace tl {
 
 namespace {
 
-using Tree = boost::property_tree::ptree;
+constexpr std::string_view styleId = "flatten";
 
-constexpr const char* styleId = "flatten";
-
+// The shortest text that reads back as the same double.
 void appendNumber(std::string& text, double value) {
     std::array<char, 32> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     text.append(digits.data(), result.ptr);
 }
 
-// The vertices as lon,lat[,elevation] tuples, one to a line; a ring repeats the first at the end.
-std::string coordinates(const std::vector<AreaRecord::Vertex>& vertices,
-                        std::optional<double> elevation, bool ring) {
-    std::string text;
-    for (std::size_t i = 0; i <= vertices.size(); ++i) {
-        if (i == vertices.size() && !ring) {
-            break;
-        }
-        const AreaRecord::Vertex& vertex = vertices[i % vertices.size()];
-        text += '\n';
-        appendNumber(text, vertex.lon);
-        text += ',';
-        appendNumber(text, vertex.lat);
-        if (elevation) {
-            text += ',';
-            appendNumber(text, *elevation);
-        }
+// The document's text, one element to a line, each level one space further in. The text is
+// written as it goes: the coordinates of a full area file are megabytes, which a tree of
+// elements would copy and escape a character at a time.
+class KmlText {
+public:
+    void line(std::string_view text) {
+        text_.append(open_, ' ');
+        text_ += text;
+        text_ += '\n';
     }
-    return text + '\n';
-}
 
-Tree geometry(const std::vector<AreaRecord::Vertex>& vertices, std::optional<double> elevation) {
-    Tree shape;
-    shape.put("altitudeMode", elevation ? "absolute" : "clampToGround");
+    void open(std::string_view element, std::string_view attributes = {}) {
+        text_.append(open_, ' ');
+        text_ += '<';
+        text_ += element;
+        text_ += attributes;
+        text_ += ">\n";
+        ++open_;
+    }
+
+    void close(std::string_view element) {
+        --open_;
+        text_.append(open_, ' ');
+        text_ += "</";
+        text_ += element;
+        text_ += ">\n";
+    }
+
+    // <element>value</element>, the value's markup characters written as entities.
+    void element(std::string_view element, std::string_view value) {
+        text_.append(open_, ' ');
+        text_ += '<';
+        text_ += element;
+        text_ += '>';
+        for (const char c : value) {
+            switch (c) {
+                case '&':
+                    text_ += "&amp;";
+                    break;
+                case '<':
+                    text_ += "&lt;";
+                    break;
+                case '>':
+                    text_ += "&gt;";
+                    break;
+                case '"':
+                    text_ += "&quot;";
+                    break;
+                case '\'':
+                    text_ += "&apos;";
+                    break;
+                default:
+                    text_ += c;
+            }
+        }
+        text_ += "</";
+        text_ += element;
+        text_ += ">\n";
+    }
+
+    // The vertices as lon,lat[,elevation] tuples, one to a line at the start of the line; a ring
+    // repeats the first at the end.
+    void coordinates(const std::vector<AreaRecord::Vertex>& vertices,
+                     std::optional<double> elevation, bool ring) {
+        text_.append(open_, ' ');
+        text_ += "<coordinates>\n";
+        const std::size_t count = vertices.size() + (ring ? 1 : 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            const AreaRecord::Vertex& vertex = vertices[i % vertices.size()];
+            appendNumber(text_, vertex.lon);
+            text_ += ',';
+            appendNumber(text_, vertex.lat);
+            if (elevation) {
+                text_ += ',';
+                appendNumber(text_, *elevation);
+            }
+            text_ += '\n';
+        }
+        text_ += "</coordinates>\n";
+    }
+
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+    std::size_t open_ = 0;
+};
+
+void geometry(KmlText& kml, const std::vector<AreaRecord::Vertex>& vertices,
+              std::optional<double> elevation) {
     const bool ring = vertices.size() >= 3;
+    const std::string_view kind = ring ? "Polygon" : vertices.size() == 2 ? "LineString" : "Point";
+    kml.open(kind);
+    kml.element("altitudeMode", elevation ? "absolute" : "clampToGround");
     if (ring) {
-        shape.put("outerBoundaryIs.LinearRing.coordinates", coordinates(vertices, elevation, ring));
+        kml.open("outerBoundaryIs");
+        kml.open("LinearRing");
+        kml.coordinates(vertices, elevation, ring);
+        kml.close("LinearRing");
+        kml.close("outerBoundaryIs");
     } else {
-        shape.put("coordinates", coordinates(vertices, elevation, ring));
+        kml.coordinates(vertices, elevation, ring);
     }
-    return shape;
+    kml.close(kind);
 }
 
-Tree placemark(const ExportedArea& area) {
-    Tree mark;
-    mark.put("name", shownText(area.name));  // XML holds no control characters
-    mark.put("styleUrl", std::string("#") + styleId);
+void placemark(KmlText& kml, const ExportedArea& area) {
+    kml.open("Placemark");
+    kml.element("name", shownText(area.name));  // XML holds no control characters
+    kml.element("styleUrl", std::string("#") + std::string(styleId));
     if (area.elevation) {
+        kml.open("ExtendedData");
+        kml.open("Data", " name=\"elevation_m\"");
         std::string value;
         appendNumber(value, *area.elevation);
-        Tree data;
-        data.put("<xmlattr>.name", "elevation_m");
-        data.put("value", value);
-        mark.add_child("ExtendedData.Data", data);
+        kml.element("value", value);
+        kml.close("Data");
+        kml.close("ExtendedData");
     }
-    const auto& vertices = *area.vertices;
-    if (!vertices.empty()) {
-        const char* kind = vertices.size() >= 3   ? "Polygon"
-                           : vertices.size() == 2 ? "LineString"
-                                                  : "Point";
-        mark.add_child(kind, geometry(vertices, area.elevation));
+    if (!area.vertices->empty()) {
+        geometry(kml, *area.vertices, area.elevation);
     }
-    return mark;
+    kml.close("Placemark");
 }
 
 // The outline in the map's drawing colour (192, 0, 0), not filled.
-Tree style() {
-    Tree entry;
-    entry.put("<xmlattr>.id", styleId);
-    entry.put("LineStyle.color", "ff0000c0");
-    entry.put("LineStyle.width", "2");
-    entry.put("PolyStyle.fill", "0");
-    return entry;
+void style(KmlText& kml) {
+    kml.open("Style", std::string(" id=\"") + std::string(styleId) + "\"");
+    kml.open("LineStyle");
+    kml.element("color", "ff0000c0");
+    kml.element("width", "2");
+    kml.close("LineStyle");
+    kml.open("PolyStyle");
+    kml.element("fill", "0");
+    kml.close("PolyStyle");
+    kml.close("Style");
 }
 
 }  // namespace
 
 std::string KmlWriter::write(const std::vector<AreaRecord>& areas, const NumberText& numbers) {
-    Tree document;
-    document.put("name", "flatten.txt");
-    document.add_child("Style", style());
+    KmlText kml;
+    kml.line(R"(<?xml version="1.0" encoding="UTF-8"?>)");
+    kml.open("kml", R"( xmlns="http://www.opengis.net/kml/2.2")");
+    kml.open("Document");
+    kml.element("name", "flatten.txt");
+    style(kml);
     for (const AreaRecord& record : areas) {
-        document.add_child("Placemark", placemark(ExportedArea::of(record, numbers)));
+        placemark(kml, ExportedArea::of(record, numbers));
     }
-    Tree kml;
-    kml.put("<xmlattr>.xmlns", "http://www.opengis.net/kml/2.2");
-    kml.add_child("Document", document);
-    Tree root;
-    root.add_child("kml", kml);
-    std::ostringstream out;
-    boost::property_tree::write_xml(
-        out, root, boost::property_tree::xml_writer_make_settings<std::string>(' ', 1, "UTF-8"));
-    return out.str();
+    kml.close("Document");
+    kml.close("kml");
+    return kml.take();
 }
 
 }  // namespace tl
