@@ -17,6 +17,8 @@ MapWidget::MapWidget(QWidget* parent, QSize pixels, Colour background, Colour pe
 }
 
 void MapWidget::paintEvent(QPaintEvent*) {
+    // A window moved to a screen of another density paints again at once.
+    surface_.setPixelRatio(devicePixelRatioF());
     QPainter painter(this);
     surface_.paint(painter);
 }

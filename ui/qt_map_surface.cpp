@@ -149,7 +149,24 @@ void QtMapSurface::setPenWidth(int pixels) {
     if (pixels < 1 || pixels > maxPenWidth) {
         throw Failure(FailureCode::InvalidCall, "pen width");
     }
+    penPixels_ = pixels;
     penWidth_ = std::max(1, nearest(pixels * ratio_));
+}
+
+void QtMapSurface::setPixelRatio(double ratio) {
+    ratio = std::max(1.0, ratio);
+    if (ratio == ratio_) {
+        return;
+    }
+    // Each pixel keeps its colour: the map's colours stay exact, never blended.
+    QImage picture =
+        picture_.scaled(nearest(size_.width() * ratio), nearest(size_.height() * ratio),
+                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    picture.setDevicePixelRatio(ratio);
+    picture_ = std::move(picture);
+    ratio_ = ratio;
+    penWidth_ = std::max(1, nearest(penPixels_ * ratio_));
+    requestRepaint();
 }
 
 QPointF QtMapSurface::toPixels(float x, float y) const {

@@ -42,6 +42,10 @@ public:
     // Throws tl::Failure for a width outside 1 to 32767.
     void setPenWidth(int pixels) override;
 
+    // The view's device pixel ratio, when its window moves to a screen of another density: what
+    // is drawn is scaled to the new pixels, and what is drawn from now on is sharp on them.
+    void setPixelRatio(double ratio);
+
     void setCurrentPoint(float x, float y) override;
     void point(float x, float y) override;
     void point(float x, float y, Colour colour) override;
@@ -87,7 +91,8 @@ private:
     QImage picture_;
     QRgb background_;
     QRgb pen_;
-    // The pen's width in pixels of the picture.
+    // The pen's width in pixels of the view, and in pixels of the picture.
+    int penPixels_ = 1;
     int penWidth_ = 1;
     SurfaceScale scale_;
     double pixelsPerUnitX_ = 1;

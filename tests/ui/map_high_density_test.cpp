@@ -67,6 +67,47 @@ TEST(HighDensityScreen, TheMapIsDrawnInTheScreensPixels) {
     EXPECT_FLOAT_EQ(centre.y, view / 2.0f);
 }
 
+TEST(HighDensityScreen, AMoveToAnotherDensityKeepsTheDrawingAndDrawsSharpThere) {
+    MainWindow window;
+    QtMapSurface& map = window.surface();
+    const int view = WindowLayout::pixels(4065);
+    map.setScale({0, 0, static_cast<float>(view), static_cast<float>(view)});
+    map.setPenColour(rgb(192, 0, 0));
+    map.setPenWidth(2);
+    map.point(50, 60);
+    const QRgb background = map.picture().pixel(0, 0);
+    const QRgb red = qRgb(192, 0, 0);
+    ASSERT_EQ(map.picture().pixel(100, 120), red);
+
+    // To a screen of the usual density: the dot stays where it was, in the new pixels, and the
+    // pen is two of them wide.
+    map.setPixelRatio(1);
+    ASSERT_EQ(map.picture().size(), QSize(view, view));
+    EXPECT_EQ(map.picture().devicePixelRatio(), 1.0);
+    EXPECT_EQ(map.picture().pixel(50, 60), red);
+    EXPECT_EQ(map.picture().pixel(0, 0), background);
+    map.point(150, 60);
+    int across = 0;
+    for (int x = 140; x < 160; ++x) {
+        across += map.picture().pixel(x, 60) == red;
+    }
+    EXPECT_EQ(across, 2);
+
+    // And back: both dots scaled up, the pen four pixels of the screen again.
+    map.setPixelRatio(2);
+    ASSERT_EQ(map.picture().size(), QSize(2 * view, 2 * view));
+    EXPECT_EQ(map.picture().pixel(100, 120), red);
+    EXPECT_EQ(map.picture().pixel(300, 120), red);
+    map.point(100, 200);
+    across = 0;
+    for (int x = 190; x < 210; ++x) {
+        across += map.picture().pixel(x, 400) == red;
+    }
+    EXPECT_EQ(across, 4);
+    const MapPoint centre = map.toMap(QPointF(view / 2.0, view / 2.0));
+    EXPECT_FLOAT_EQ(centre.x, view / 2.0f);
+}
+
 TEST(HighDensityScreen, ADotRepaintsItsPlaceInTheViewsPixels) {
     MainWindow window;
     QtMapSurface& map = window.surface();
