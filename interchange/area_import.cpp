@@ -6,6 +6,7 @@
 #include "areas/area_document.h"
 #include "checks/new_area_check.h"
 #include "common/failure.h"
+#include "common/local_text.h"
 #include "common/text_file.h"
 #include "interchange/geojson_reader.h"
 #include "interchange/interchange_error.h"
@@ -23,9 +24,11 @@ bool onEarth(const ForeignFile::Position& position) {
            position.lat <= 90 && position.lon >= -180 && position.lon <= 180;
 }
 
-// Why the area cannot go into a file that holds `held` areas, or an empty text when it can.
-std::string problem(const ForeignFile::Area& area, double elevation, std::size_t held) {
-    if (std::string why = NewAreaCheck::problem(area.name, elevation); !why.empty()) {
+// Why the area, named in the local encoding, cannot go into a file that holds `held` areas, or an
+// empty text when it can.
+std::string problem(const ForeignFile::Area& area, const std::string& name, double elevation,
+                    std::size_t held) {
+    if (std::string why = NewAreaCheck::problem(name, elevation); !why.empty()) {
         return why;
     }
     for (std::size_t i = 0; i < area.positions.size(); ++i) {
@@ -77,12 +80,21 @@ AreaImport::Plan AreaImport::plan(const ForeignFile& file, std::size_t held,
                                     ": it has no elevation_m and no absolute altitude");
             continue;
         }
-        if (std::string why = problem(area, *elevation, held + plan.taken.size()); !why.empty()) {
+        const std::optional<std::string> name = LocalText::fromUtf8(area.name);
+        if (!name) {
+            plan.refusals.push_back(
+                area.feature +
+                ": its name is not UTF-8 or holds characters that this system's texts cannot"
+                " hold");
+            continue;
+        }
+        if (std::string why = problem(area, *name, *elevation, held + plan.taken.size());
+            !why.empty()) {
             plan.refusals.push_back(area.feature + ": " + why);
             continue;
         }
         AreaRecord record;
-        record.name = area.name;
+        record.name = *name;
         record.elevation = numbers.format(*elevation);
         for (const ForeignFile::Position& position : area.positions) {
             record.vertices.push_back({position.lat, position.lon, 0});

@@ -40,7 +40,8 @@ public:
     // area table, counted from the `held` areas that the file already holds; lays out the ones
     // let in as New Area and Add Vertex write them: an empty line, "#name", the elevation, one
     // "lat lon" line per vertex. An area without an elevation of its own takes
-    // `defaultElevation`.
+    // `defaultElevation`. Names go from UTF-8 into the local encoding (LocalText); a name that
+    // cannot is refused.
     static Plan plan(const ForeignFile& file, std::size_t held, const NumberText& numbers,
                      std::optional<double> defaultElevation);
 

@@ -16,8 +16,8 @@ struct ExportedArea {
     std::optional<double> elevation;  // none when the area has no elevation that is a number
     const std::vector<AreaRecord::Vertex>* vertices = nullptr;
 
-    // The area's name is taken as UTF-8 when it is valid UTF-8, else as Windows-1252 text; its
-    // elevation text is read as the build reads it.
+    // The area's name is taken from the local encoding (LocalText); its elevation text is read
+    // as the build reads it.
     static ExportedArea of(const AreaRecord& area, const NumberText& numbers);
 };
 

@@ -69,6 +69,7 @@ TEST_F(AreaImportTest, RefusesAreasThatNewAreaOrTheTableWouldRefuseAndKeepsTheRe
         area("", 10, {{1, 2}}),
         area("a/b", 10, {{1, 2}}),
         area("CON", 10, {{1, 2}}),
+        area("Z\xFCrich", 10, {{1, 2}}),  // Latin-1, as a KML file may hold it
         area("Deep", -1000.5, {{1, 2}}),
         area("High", 10000.5, {{1, 2}}),
         area("NaN", std::numeric_limits<double>::quiet_NaN(), {{1, 2}}),
@@ -89,6 +90,8 @@ TEST_F(AreaImportTest, RefusesAreasThatNewAreaOrTheTableWouldRefuseAndKeepsTheRe
         "feature 1 \"a/b\": area name \"a/b\" holds the character /, which file names may not "
         "hold",
         "feature 1 \"CON\": area name \"CON\" is the name of a device",
+        "feature 1 \"Z\xFCrich\": its name is not UTF-8 or holds characters that this system's "
+        "texts cannot hold",
         "feature 1 \"Deep\": the elevation -1000.5 m is outside -1000 to 10000 m",
         "feature 1 \"High\": the elevation 10000.5 m is outside -1000 to 10000 m",
         "feature 1 \"NaN\": the elevation is not a number",
