@@ -225,9 +225,11 @@ without_simulator() {
 read_only() {
     local folder=$1
     chmod -R a-w "$folder"
-    if [ "$(id -u)" -eq 0 ]; then
-        # The permissions do not bind root.
-        chattr +i "$folder" || fail "cannot make $folder read-only"
+    # The permissions do not bind root: the folder is made immutable, where the file system can.
+    if [ "$(id -u)" -eq 0 ] && ! chattr +i "$folder" 2>/dev/null; then
+        echo "Windows: SKIPPED the read-only folder: run as root on a file system without" \
+            "immutable folders" >&2
+        return 0
     fi
     if touch "$folder/probe" 2>/dev/null; then
         fail "$folder is not read-only"
