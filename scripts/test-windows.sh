@@ -100,11 +100,22 @@ tilebound_golden() {
     echo "Tilebound golden: Linux and Windows lists identical ($successes records)"
 }
 
+# Lists every test program's tests, each program run under Wine once. On a fresh machine Wine
+# once ended such a run with status 1 and not a word; a failed listing is shown and made once
+# more, with Wine's errors on, before it fails the suite.
+discover_tests() {
+    ctest --preset mingw -N >"$work/discovery.log" 2>&1 && return
+    echo "Windows tests: listing them failed; once more, with Wine's errors:" >&2
+    grep -A 8 'Error running' "$work/discovery.log" >&2 || cat "$work/discovery.log" >&2
+    WINEDEBUG=err+all ctest --preset mingw -N >/dev/null
+}
+
 # Under the virtual display: one Wine server for every program of the run.
 windows_suite() {
     wineserver -p
     local started=$SECONDS status=0
-    ctest --preset mingw -j "$(nproc)" || status=$?
+    discover_tests || status=$?
+    [ "$status" -ne 0 ] || ctest --preset mingw -j "$(nproc)" || status=$?
     echo "Windows tests under Wine: $((SECONDS - started)) s"
     tilebound_golden || status=1
     wineserver -k
