@@ -73,4 +73,13 @@ void AreaNameCheck::require(std::string_view name) {
     }
 }
 
+bool AreaNameCheck::sameFileName(std::string_view a, std::string_view b) {
+    // ASCII only, whatever the locale says of other bytes.
+    const auto fold = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return fold(x) == fold(y); });
+}
+
 }  // namespace tl

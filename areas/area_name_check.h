@@ -19,6 +19,10 @@ public:
 
     // Throws a Failure numbered 52 (bad file name) that says why the name cannot be used.
     static void require(std::string_view name);
+
+    // Whether two names give the same file names on Windows, whose file names are case-blind:
+    // equal once ASCII letters are folded to one case (other bytes compare as they are).
+    static bool sameFileName(std::string_view a, std::string_view b);
 };
 
 }  // namespace tl

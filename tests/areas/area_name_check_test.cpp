@@ -83,5 +83,16 @@ TEST(AreaNameCheck, RefusalIsBadFileNameAndShowsNoControlCharacters) {
     EXPECT_NO_THROW(AreaNameCheck::require("North apron"));
 }
 
+TEST(AreaNameCheck, SameFileNameFoldsAsciiCaseOnly) {
+    EXPECT_TRUE(AreaNameCheck::sameFileName("Parking", "parking"));
+    EXPECT_TRUE(AreaNameCheck::sameFileName("APRON 2", "apron 2"));
+    EXPECT_TRUE(AreaNameCheck::sameFileName("", ""));
+    EXPECT_FALSE(AreaNameCheck::sameFileName("parking", "parking-2"));
+    EXPECT_FALSE(AreaNameCheck::sameFileName("parking", "parkin"));
+    EXPECT_FALSE(AreaNameCheck::sameFileName("a@", "a`"));
+    EXPECT_FALSE(AreaNameCheck::sameFileName("Z\xFCrich", "Z\xDCrich"));
+    EXPECT_TRUE(AreaNameCheck::sameFileName("Z\xC3\xBCrich", "z\xC3\xBCRICH"));
+}
+
 }  // namespace
 }  // namespace tl
