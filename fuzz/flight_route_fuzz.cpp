@@ -43,8 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The client reads back every place along the route from the simulator's encodings.
         using tl::PositionConversion;
         using tl::sim::Aircraft;
-        const double lat = PositionConversion::latitude(Aircraft::encodeLatitude(fix.latitude));
-        const double lon = PositionConversion::longitude(Aircraft::encodeLongitude(fix.longitude));
+        const double lat =
+            PositionConversion::latitude(PositionConversion::rawLatitude(fix.latitude));
+        const double lon =
+            PositionConversion::longitude(PositionConversion::rawLongitude(fix.longitude));
         const double ground =
             PositionConversion::groundAltitude(Aircraft::encodeGround(fix.groundMetres));
         check(std::fabs(lat - fix.latitude) < 1e-9, "the latitude reads back");

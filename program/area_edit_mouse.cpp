@@ -23,6 +23,8 @@ constexpr Colour chosen = rgb(255, 0, 0);
 constexpr Colour redrawPen = rgb(0, 0, 255);
 constexpr int redrawPenWidth = 3;
 
+constexpr const char* moveAircraftEntry = "Move Aircraft Here";
+
 std::string areaTitle(const AreaModel& model, std::size_t area) {
     return "area " + std::to_string(area + 1) + " \"" + model.areas[area].name + "\"";
 }
@@ -52,18 +54,19 @@ void AreaEditMouse::mnuEditAreas_Click() {
 }
 
 void AreaEditMouse::picMap_MouseDown(const MouseEvent& event) {
+    rightPress_.reset();
+    if (event.button == rightButton) {
+        rightPress_ = event;
+    }
     if (!editing()) {
         mouse_.picMap_MouseDown(event);
         return;
     }
-    rightPress_.reset();
     if (event.button == leftButton) {
         pressLeft(event);
         if (drag_) {
             return;
         }
-    } else if (event.button == rightButton) {
-        rightPress_ = event;
     }
     panning_ = true;
     mouse_.picMap_MouseDown(event);
@@ -125,9 +128,19 @@ void AreaEditMouse::picMap_MouseMove(const MouseEvent& event) {
     }
 }
 
+bool AreaEditMouse::rightClick(const MouseEvent& release) const {
+    return rightPress_ && release.button == rightButton && release.x == rightPress_->x &&
+           release.y == rightPress_->y;
+}
+
 void AreaEditMouse::picMap_MouseUp(const MouseEvent& event) {
     if (!editing()) {
+        const bool click = rightClick(event);
+        rightPress_.reset();
         mouse_.picMap_MouseUp(event);
+        if (click) {
+            mapMenu(event);
+        }
         return;
     }
     if (drag_) {
@@ -146,8 +159,7 @@ void AreaEditMouse::picMap_MouseUp(const MouseEvent& event) {
         return;  // the press was a double-click's, or a drag ended by Escape
     }
     panning_ = false;
-    const bool click = rightPress_ && event.button == rightButton && event.x == rightPress_->x &&
-                       event.y == rightPress_->y;
+    const bool click = rightClick(event);
     rightPress_.reset();
     if (click && prompts_ != nullptr) {
         const AreaHit hit = hitAt(event);
@@ -155,11 +167,14 @@ void AreaEditMouse::picMap_MouseUp(const MouseEvent& event) {
             surface_.useDefaultPointer();
             select(hit.area, std::nullopt);
             drawing_.redrawMap();
-            contextMenu(hit.area);
+            contextMenu(hit.area, event);
             return;
         }
     }
     mouse_.picMap_MouseUp(event);
+    if (click) {
+        mapMenu(event);
+    }
 }
 
 void AreaEditMouse::picMap_DblClick() {
@@ -213,7 +228,19 @@ void AreaEditMouse::deleteSelection() {
     refresh();
 }
 
-void AreaEditMouse::contextMenu(std::size_t area) {
+void AreaEditMouse::mapMenu(const MouseEvent& event) {
+    if (prompts_ != nullptr && placement_ != nullptr &&
+        prompts_->choose({moveAircraftEntry}) == 0) {
+        moveAircraftHere(event);
+    }
+}
+
+void AreaEditMouse::moveAircraftHere(const MouseEvent& event) {
+    const AreaTable::Vertex at = mapPosition(event.x, event.y);
+    placement_->moveAircraftTo(at.lat, at.lon);
+}
+
+void AreaEditMouse::contextMenu(std::size_t area, const MouseEvent& event) {
     const AreaModel& model = editor_.model();
     std::vector<std::string> entries = {"Rename...", "Set Elevation..."};
     const bool clockwise = AreaHitTest::clockwise(model.areas[area].vertices);
@@ -221,13 +248,18 @@ void AreaEditMouse::contextMenu(std::size_t area) {
         entries.push_back("Reverse Order");
     }
     entries.push_back("Delete Area");
+    if (placement_ != nullptr) {
+        entries.push_back(moveAircraftEntry);
+    }
     const int chosenEntry = prompts_->choose(entries);
     if (chosenEntry < 0) {
         return;
     }
     const std::string& entry = entries[static_cast<std::size_t>(chosenEntry)];
     const std::string title = areaTitle(model, area);
-    if (entry == "Rename...") {
+    if (entry == moveAircraftEntry) {
+        moveAircraftHere(event);
+    } else if (entry == "Rename...") {
         if (const auto name =
                 prompts_->askText("New name of " + title + ":", model.areas[area].name)) {
             perform([&](const AreaModel& m) { return AreaEdit::rename(m, area, *name); });

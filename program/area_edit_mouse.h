@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/number_text.h"
+#include "core/aircraft_placement.h"
 #include "core/edit_prompts.h"
 #include "core/handler_context.h"
 #include "core/map_drawing.h"
@@ -23,7 +24,8 @@ namespace tl {
 // vertex or area, the right button's click opens the area's menu, Ctrl+Z and Ctrl+Y (or
 // Ctrl+Shift+Z) undo and redo, Escape ends a drag unchanged. A drag with the right button, or from
 // where no vertex is, pans as the map's mouse does. While the entry is unchecked, every event goes
-// to the map's mouse as it is.
+// to the map's mouse as it is. In both modes, a right click without a drag offers "Move Aircraft
+// Here" (after the area's entries on an area) once a placement is attached.
 class AreaEditMouse {
 public:
     static constexpr int keyDelete = 46;
@@ -37,6 +39,8 @@ public:
     // The questions (rename, elevation, delete) and the selection's tooltip; without them the
     // area's menu and the deletion of a whole area are not offered.
     void attachPrompts(EditPrompts& prompts) { prompts_ = &prompts; }
+    // What "Move Aircraft Here" uses; without it the entry is not offered.
+    void attachPlacement(AircraftPlacement& placement) { placement_ = &placement; }
 
     void mnuEditAreas_Click();
     void picMap_MouseDown(const MouseEvent& event);
@@ -63,7 +67,12 @@ private:
     AreaTable::Vertex mapPosition(float x, float y) const;
     AreaHit hitAt(const MouseEvent& event);
     void pressLeft(const MouseEvent& event);
-    void contextMenu(std::size_t area);
+    // Whether the release ends a right click: pressed and released at one place.
+    bool rightClick(const MouseEvent& release) const;
+    void contextMenu(std::size_t area, const MouseEvent& event);
+    // The map's menu where no area is: "Move Aircraft Here" alone.
+    void mapMenu(const MouseEvent& event);
+    void moveAircraftHere(const MouseEvent& event);
     void deleteSelection();
     // Makes an edit, undo or redo; a refusal is shown to the user and changes nothing. True when
     // the step was made. The caller refreshes the map.
@@ -81,6 +90,7 @@ private:
     MapDrawing& drawing_;
     AreaEditor& editor_;
     EditPrompts* prompts_ = nullptr;
+    AircraftPlacement* placement_ = nullptr;
 
     std::optional<std::size_t> area_;
     std::optional<std::size_t> vertex_;

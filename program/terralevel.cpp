@@ -16,6 +16,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       link_(client_, window),
       painter_(context_, surface, link_, pump),
       reader_(context_, client_, link_),
+      mover_(context_, client_, link_, reader_),
       scale_(context_, reader_, surface, painter_),
       tracker_(context_, reader_, surface, painter_),
       coverage_(context_),
@@ -33,6 +34,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       mainLoop_(window, pump, errors_, client_, link_, tracker_, clock, state_.link) {
     link_.attachMap(scale_);
     painter_.setOverlay([this] { editMouse_.drawSelection(); });
+    editMouse_.attachPlacement(mover_);
 }
 
 }  // namespace tl

@@ -28,6 +28,7 @@
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
 #include "scasm/checked_new_area.h"
+#include "simlink/aircraft_mover.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/fsuipc_transport.h"
 #include "simlink/link_control.h"
@@ -118,6 +119,7 @@ private:
     LinkControl link_;
     MapPainter painter_;
     PositionReader reader_;
+    AircraftMover mover_;
     MapScale scale_;
     PositionTracker tracker_;
     SceneryCoverage coverage_;

@@ -18,6 +18,8 @@ public:
     static constexpr std::uint32_t groundAltitudeOffset = 0x0020;
     static constexpr std::uint32_t latitudeOffset = 0x0560;
     static constexpr std::uint32_t longitudeOffset = 0x0568;
+    // 2 bytes: 0 off, 1 on.
+    static constexpr std::uint32_t slewModeOffset = 0x05DC;
     static constexpr std::uint32_t fsuipcVersionOffset = 0x3304;
     static constexpr std::uint32_t fsVersionOffset = 0x3308;
     static constexpr std::uint32_t checkPatternOffset = 0x330A;

@@ -55,6 +55,15 @@ double PositionConversion::longitude(std::int64_t raw) {
     return static_cast<double>(raw) * 360.0 / longitudeDivisor;
 }
 
+std::int64_t PositionConversion::rawLatitude(double degrees) {
+    return std::llround(static_cast<long double>(degrees) * (latitudeDivisor / 90.0L));
+}
+
+std::int64_t PositionConversion::rawLongitude(double degrees) {
+    const double wrapped = degrees - 360.0 * std::floor((degrees + 180.0) / 360.0);
+    return std::llround(static_cast<long double>(wrapped) * (longitudeDivisor / 360.0L));
+}
+
 std::int32_t PositionConversion::areaPointX(double planeLon) {
     return placeInCell(planeLon + 180, lod13Width);
 }

@@ -42,6 +42,10 @@ public:
     // Degrees from the simulator's 64-bit encodings.
     static double latitude(std::int64_t raw);
     static double longitude(std::int64_t raw);
+    // The inverse: the nearest raw value of a latitude (-90 to 90) and of a longitude, taken into
+    // -180 to 180 first so that 180 degrees is written as -180.
+    static std::int64_t rawLatitude(double degrees);
+    static std::int64_t rawLongitude(double degrees);
     // The aircraft's place within its LOD 13 area, 0 to 255 from the west and the north edge.
     static std::int32_t areaPointX(double planeLon);
     static std::int32_t areaPointY(double planeLat);

@@ -50,8 +50,8 @@ sim::Fix DrillPlan::place(std::int64_t vertex) const {
 
 AircraftPosition DrillPlan::reading(std::int64_t vertex) const {
     const sim::Fix fix = place(vertex);
-    return {PositionConversion::latitude(sim::Aircraft::encodeLatitude(fix.latitude)),
-            PositionConversion::longitude(sim::Aircraft::encodeLongitude(fix.longitude))};
+    return {PositionConversion::latitude(PositionConversion::rawLatitude(fix.latitude)),
+            PositionConversion::longitude(PositionConversion::rawLongitude(fix.longitude))};
 }
 
 std::string DrillPlan::areaLines(int area) const {

@@ -3,29 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
+
+#include "simlink/position_conversion.h"
 
 namespace tl::sim {
 namespace {
 
-TEST(Aircraft, EncodingsOfThePositionReader) {
-    struct Case {
-        double degrees;
-        std::int64_t raw;
-    };
-    // 10001750 x 65536 x 65536 / 90 units per degree of latitude.
-    for (const Case& c : {Case{90, 42957189152768000LL}, Case{-90, -42957189152768000LL},
-                          Case{0, 0}, Case{45, 21478594576384000LL}}) {
-        EXPECT_EQ(Aircraft::encodeLatitude(c.degrees), c.raw) << c.degrees;
-    }
-    // 2^64 / 360 units per degree of longitude; 180 east is 180 west.
-    const std::int64_t quarter = std::int64_t{1} << 62;
-    for (const Case& c :
-         {Case{90, quarter}, Case{-90, -quarter}, Case{0, 0},
-          Case{-180, std::numeric_limits<std::int64_t>::min()},
-          Case{180, std::numeric_limits<std::int64_t>::min()}, Case{270, -quarter}}) {
-        EXPECT_EQ(Aircraft::encodeLongitude(c.degrees), c.raw) << c.degrees;
-    }
+TEST(Aircraft, GroundEncoding) {
     EXPECT_EQ(Aircraft::encodeGround(432.25), 110656);
     EXPECT_EQ(Aircraft::encodeGround(-0.5), -128);
 }
@@ -35,7 +19,7 @@ TEST(Aircraft, WrittenPositionMovesAFlyingAircraft) {
     Aircraft aircraft = Aircraft::flying(FlightRoute::demo(), 100);
     aircraft.publish(memory, 0);
     const auto start = memory.read<std::int64_t>(SimulatorMemory::latitudeOffset);
-    EXPECT_EQ(start, Aircraft::encodeLatitude(FlightRoute::demo().fixes().front().latitude));
+    EXPECT_EQ(start, PositionConversion::rawLatitude(FlightRoute::demo().fixes().front().latitude));
     aircraft.takeWrites(memory);  // nothing written: it flies on
     aircraft.publish(memory, 10);
     EXPECT_NE(memory.read<std::int64_t>(SimulatorMemory::latitudeOffset), start);
@@ -56,9 +40,9 @@ TEST(Aircraft, StandingAircraftStays) {
     for (const double seconds : {0.0, 50.0, 5000.0}) {
         aircraft.publish(memory, seconds);
         EXPECT_EQ(memory.read<std::int64_t>(SimulatorMemory::latitudeOffset),
-                  Aircraft::encodeLatitude(-33.5));
+                  PositionConversion::rawLatitude(-33.5));
         EXPECT_EQ(memory.read<std::int64_t>(SimulatorMemory::longitudeOffset),
-                  Aircraft::encodeLongitude(151.25));
+                  PositionConversion::rawLongitude(151.25));
         EXPECT_EQ(memory.read<std::int32_t>(SimulatorMemory::groundAltitudeOffset), 3200);
     }
 }

@@ -79,6 +79,42 @@ TEST(PositionConversionTest, DegreesFromTheSimulatorEncodings) {
                 0.01);
 }
 
+TEST(PositionConversionTest, RawValuesOfAPosition) {
+    struct Case {
+        double degrees;
+        std::int64_t raw;
+    };
+    // 10001750 x 65536 x 65536 / 90 units per degree of latitude.
+    for (const Case& c : {Case{90, 42957189152768000LL}, Case{-90, -42957189152768000LL},
+                          Case{0, 0}, Case{45, 21478594576384000LL}}) {
+        EXPECT_EQ(PositionConversion::rawLatitude(c.degrees), c.raw) << c.degrees;
+    }
+    // 2^64 / 360 units per degree of longitude; 180 east is 180 west.
+    const std::int64_t quarter = std::int64_t{1} << 62;
+    for (const Case& c :
+         {Case{90, quarter}, Case{-90, -quarter}, Case{0, 0},
+          Case{-180, std::numeric_limits<std::int64_t>::min()},
+          Case{180, std::numeric_limits<std::int64_t>::min()}, Case{270, -quarter}}) {
+        EXPECT_EQ(PositionConversion::rawLongitude(c.degrees), c.raw) << c.degrees;
+    }
+    // Written and read back, a point keeps the 13 decimals of its label, near the poles and the
+    // antimeridian too.
+    const NumberText numbers;
+    const PositionConversion conversion(numbers);
+    for (const double degrees : {-89.9999999999999, -47.4581234567891, 0.0000000000001, 89.99999}) {
+        EXPECT_EQ(
+            conversion.coordinateText(
+                PositionConversion::latitude(PositionConversion::rawLatitude(degrees)), false),
+            conversion.coordinateText(degrees, false));
+    }
+    for (const double degrees : {-179.9999999999999, -8.5512345678912, 179.9999999999999}) {
+        EXPECT_EQ(
+            conversion.coordinateText(
+                PositionConversion::longitude(PositionConversion::rawLongitude(degrees)), false),
+            conversion.coordinateText(degrees, false));
+    }
+}
+
 TEST(PositionConversionTest, PlaceWithinTheLod13Area) {
     const struct {
         double lat, lon;

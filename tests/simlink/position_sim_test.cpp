@@ -7,6 +7,8 @@
 
 #include "common/program_folder.h"
 #include "program/main_loop.h"
+#include "simlink/aircraft_mover.h"
+#include "simlink/fsuipc_simulator_memory.h"
 #include "simlink/position_reader.h"
 #include "simlink/position_tracker.h"
 #include "simlink/posix/posix_transport.h"
@@ -167,6 +169,47 @@ TEST(PositionSimTest, PollingResumesByItselfWhenTheSimulatorComesBack) {
     // Back at the first try after the simulator was there again, at most two seconds later.
     EXPECT_GT(backAt, restartedAt);
     EXPECT_LE(backAt - restartedAt, ReconnectPolicy::interval);
+}
+
+TEST(PositionSimTest, AMovedAircraftStaysWherePutAndSlewModeIsAsItWas) {
+    ASSERT_TRUE(std::filesystem::exists(simulatorPath())) << "build fsuipc-sim first";
+    sim::SimProcess simulator(simulatorPath(), {"--demo", "--speed", "2000"});
+    PollingRig rig;
+    rig.link.composeMessages();
+    rig.link.connectLink();
+    ASSERT_TRUE(rig.link.connected());
+    AircraftMover mover(rig.context, rig.client, rig.link, rig.reader);
+    const PositionConversion conversion(rig.numbers);
+    const auto slewMode = [&rig] {
+        std::uint16_t slew = 9;
+        std::uint32_t result = 0;
+        EXPECT_TRUE(rig.client.fsuipcRead(SimulatorMemory::slewModeOffset, 2, &slew, result) &&
+                    rig.client.fsuipcProcess(result));
+        return slew;
+    };
+    const struct {
+        double lat, lon;
+        std::uint16_t slew;
+    } points[] = {
+        {-33.9461234567891, 151.1771234567891, 0},
+        {64.0000000000001, -179.9999999999999, 1},
+        {-0.0000000000001, 179.9999999999999, 0},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << p.lat << " " << p.lon);
+        std::uint32_t result = 0;
+        ASSERT_TRUE(rig.client.fsuipcWrite(SimulatorMemory::slewModeOffset, 2, &p.slew, result) &&
+                    rig.client.fsuipcProcess(result));
+        mover.moveAircraftTo(p.lat, p.lon);
+        for (int poll = 0; poll < 5; ++poll) {
+            rig.transport.sleep(20);
+            rig.reader.getPosition();
+            EXPECT_EQ(rig.window.text("lblLat"), conversion.coordinateText(p.lat, false));
+            EXPECT_EQ(rig.window.text("lblLon"), conversion.coordinateText(p.lon, false));
+        }
+        EXPECT_EQ(slewMode(), p.slew);
+    }
+    EXPECT_TRUE(rig.window.messages.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/control_names.h"
 #include "core/steady_clock.h"
 #include "program/terralevel.h"
+#include "simlink/position_conversion.h"
 #include "tests/support/fake_edit_prompts.h"
 #include "tests/support/fake_file_chooser.h"
 #include "tests/support/fake_transport.h"
@@ -182,8 +184,9 @@ TEST_F(AreaEditGestures, TheAreaMenuReversesAndDeletesAndTheRightButtonStillPans
     press(pixel(46.99, 8.36), Qt::RightButton);
     release(pixel(46.99, 8.36), Qt::RightButton);
     ASSERT_EQ(prompts.menus.size(), 1u);
-    EXPECT_EQ(prompts.menus[0], (std::vector<std::string>{"Rename...", "Set Elevation...",
-                                                          "Reverse Order", "Delete Area"}));
+    EXPECT_EQ(prompts.menus[0],
+              (std::vector<std::string>{"Rename...", "Set Elevation...", "Reverse Order",
+                                        "Delete Area", "Move Aircraft Here"}));
     EXPECT_EQ(file(), apron + "\r\n#Stand\r\n409\r\n46.95 8.38\r\n47.05 8.38\r\n46.95 8.32\r\n");
 
     // Now counter-clockwise: no Reverse Order. Delete Area asks first.
@@ -193,7 +196,7 @@ TEST_F(AreaEditGestures, TheAreaMenuReversesAndDeletesAndTheRightButtonStillPans
         press(pixel(46.99, 8.36), Qt::RightButton);
         release(pixel(46.99, 8.36), Qt::RightButton);
     }
-    EXPECT_EQ(prompts.menus[1].size(), 3u);
+    EXPECT_EQ(prompts.menus[1].size(), 4u);
     ASSERT_EQ(prompts.questions.size(), 2u);
     EXPECT_EQ(prompts.questions[0], "Delete area 2 \"Stand\" with its 3 vertices?");
     EXPECT_EQ(file(), apron);
@@ -262,6 +265,74 @@ TEST_F(AreaEditGestures, UncheckedTheMouseIsTheDesignedOne) {
     EXPECT_FALSE(program.areaEditing().selectedArea());
     EXPECT_EQ(prompts.selection, "");
     EXPECT_EQ(highlighted(), 0);
+}
+
+TEST_F(AreaEditGestures, MoveAircraftHereFromARightClickInBothModes) {
+    const std::vector<std::string> mapMenu{"Move Aircraft Here"};
+    const NumberText numbers('.');
+    const PositionConversion conversion(numbers);
+
+    // Not connected: refused with a message.
+    prompts.choices = {0};
+    press(QPoint(40, 50), Qt::RightButton);
+    release(QPoint(40, 50), Qt::RightButton);
+    ASSERT_EQ(prompts.menus, std::vector<std::vector<std::string>>{mapMenu});
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "Not connected to Flight Simulator: the aircraft cannot be moved."});
+
+    // Connected at the program's start, the aircraft goes to the point under the pointer, as the
+    // map holds it. The steps run inside the program's main loop, which ends after them.
+    const auto connectedSteps = [&] {
+        ASSERT_TRUE(program.link().connected());
+        window.surface().setScale({8.0f, 47.3f, 0.4f, -0.4f});
+        const QPoint spot(40, 50);
+        const MapPoint point = window.surface().toMap(QPointF(spot));
+        const double lat = numbers.parse(numbers.format(point.y));
+        const double lon = numbers.parse(numbers.format(point.x));
+        prompts.choices = {0};
+        press(spot, Qt::RightButton);
+        release(spot, Qt::RightButton);
+        EXPECT_EQ(transport.memory.read<std::int64_t>(SimulatorMemory::latitudeOffset),
+                  PositionConversion::rawLatitude(lat));
+        EXPECT_EQ(transport.memory.read<std::int64_t>(SimulatorMemory::longitudeOffset),
+                  PositionConversion::rawLongitude(lon));
+        EXPECT_EQ(window.text(controls::lblLat), conversion.coordinateText(lat, false));
+        EXPECT_EQ(window.text(controls::lblLon), conversion.coordinateText(lon, false));
+        EXPECT_EQ(program.aircraft().planeLat,
+                  PositionConversion::latitude(PositionConversion::rawLatitude(lat)));
+
+        // A right drag pans and offers nothing; the menu dismissed moves nothing.
+        const std::size_t menus = prompts.menus.size();
+        const float left = window.surface().scale().left;
+        press(QPoint(100, 100), Qt::RightButton);
+        move(QPoint(120, 90));
+        release(QPoint(120, 90), Qt::RightButton);
+        EXPECT_NE(window.surface().scale().left, left);
+        EXPECT_EQ(prompts.menus.size(), menus);
+        press(QPoint(200, 30), Qt::RightButton);
+        release(QPoint(200, 30), Qt::RightButton);
+        EXPECT_EQ(transport.memory.read<std::int64_t>(SimulatorMemory::latitudeOffset),
+                  PositionConversion::rawLatitude(lat));
+
+        // Editing, a right click where no area is offers the entry alone.
+        window.surface().setScale({8.0f, 47.3f, 0.4f, -0.4f});
+        window.widget()->findChild<QAction*>(toQString(controls::mnuEditAreas))->trigger();
+        prompts.choices = {0};
+        press(pixel(47.25, 8.05), Qt::RightButton);
+        release(pixel(47.25, 8.05), Qt::RightButton);
+        EXPECT_EQ(prompts.menus.back(), mapMenu);
+        EXPECT_NEAR(program.aircraft().planeLat, 47.25, 0.4 / 271);
+        EXPECT_NEAR(program.aircraft().planeLon, 8.05, 0.4 / 271);
+        EXPECT_EQ(messages.size(), 1u);
+    };
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        program.cmdExit_Click();
+        ran = true;
+        connectedSteps();
+    });
+    program.Main();
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

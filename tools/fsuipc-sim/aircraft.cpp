@@ -3,18 +3,15 @@
 #include <cmath>
 #include <utility>
 
-namespace tl::sim {
+#include "simlink/position_conversion.h"
 
-namespace {
-constexpr long double latitudeUnits = 10001750.0L * 65536.0L * 65536.0L / 90.0L;
-constexpr long double longitudeUnits = 65536.0L * 65536.0L * 65536.0L * 65536.0L / 360.0L;
-}  // namespace
+namespace tl::sim {
 
 Aircraft::Aircraft(std::optional<FlightRoute> route, double metresPerSecond, const Fix& place)
     : route_(std::move(route)),
       metresPerSecond_(metresPerSecond),
-      latitude_(encodeLatitude(place.latitude)),
-      longitude_(encodeLongitude(place.longitude)),
+      latitude_(PositionConversion::rawLatitude(place.latitude)),
+      longitude_(PositionConversion::rawLongitude(place.longitude)),
       ground_(encodeGround(place.groundMetres)) {}
 
 Aircraft Aircraft::standing(const Fix& place) {
@@ -26,15 +23,6 @@ Aircraft Aircraft::flying(FlightRoute route, double metresPerSecond) {
     return Aircraft(std::move(route), metresPerSecond, start);
 }
 
-std::int64_t Aircraft::encodeLatitude(double degrees) {
-    return std::llround(static_cast<long double>(degrees) * latitudeUnits);
-}
-
-std::int64_t Aircraft::encodeLongitude(double degrees) {
-    const double wrapped = degrees - 360.0 * std::floor((degrees + 180.0) / 360.0);
-    return std::llround(static_cast<long double>(wrapped) * longitudeUnits);
-}
-
 std::int32_t Aircraft::encodeGround(double metres) {
     return static_cast<std::int32_t>(std::lround(metres * 256.0));
 }
@@ -42,8 +30,8 @@ std::int32_t Aircraft::encodeGround(double metres) {
 void Aircraft::publish(SimulatorMemory& memory, double seconds) {
     if (route_) {
         const Fix fix = route_->at(seconds * metresPerSecond_);
-        latitude_ = encodeLatitude(fix.latitude);
-        longitude_ = encodeLongitude(fix.longitude);
+        latitude_ = PositionConversion::rawLatitude(fix.latitude);
+        longitude_ = PositionConversion::rawLongitude(fix.longitude);
         ground_ = encodeGround(fix.groundMetres);
     }
     memory.write(SimulatorMemory::latitudeOffset, latitude_);

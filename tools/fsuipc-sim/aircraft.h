@@ -21,10 +21,8 @@ public:
     // stands.
     void takeWrites(const SimulatorMemory& memory);
 
-    // Latitude x 10001750 x 2^32 / 90, longitude x 2^64 / 360 (taken into -180 to 180 first),
-    // metres x 256; each rounded to the nearest integer.
-    static std::int64_t encodeLatitude(double degrees);
-    static std::int64_t encodeLongitude(double degrees);
+    // Metres x 256, rounded to the nearest integer (the position's encodings are those of
+    // PositionConversion).
     static std::int32_t encodeGround(double metres);
 
 private:
