@@ -41,6 +41,9 @@ public:
     // A key pressed while the map has the focus: the key's code (65 to 90 for the letters, 46
     // Delete, 27 Escape) and the shift state as for the mouse (1 Shift, 2 Ctrl, 4 Alt).
     virtual void picMap_KeyDown(int keyCode, int shift) = 0;
+    // The mouse wheel turned over the map at the event's point: whole steps, positive away from
+    // the user.
+    virtual void picMap_MouseWheel(const MouseEvent& event, int steps) = 0;
 
     virtual void mnuSound_Click() = 0;
     virtual void mnuPlotPath_Click() = 0;

@@ -1,6 +1,8 @@
 #include "map/map_scale.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/control_names.h"
 
@@ -24,25 +26,56 @@ void MapScale::scaleMap() {
         scale.width = view_.mapWidth;
         scale.height = -view_.mapHeight;
         surface_.setScale(scale);
-        context_.window().setText(
-            controls::lblScale,
-            context_.numbers().pattern(-double{surface_.scale().height}, "0.0####"));
+        showScale();
         drawing_.redrawMap();
     });
 }
 
+void MapScale::showScale() {
+    context_.window().setText(controls::lblScale, context_.numbers().pattern(
+                                                      -double{surface_.scale().height}, "0.0####"));
+}
+
+bool MapScale::mayResize(float factor) const {
+    return factor < 1 ? std::min(view_.mapWidth, view_.mapHeight) * factor >= minimumExtent
+                      : std::max(view_.mapWidth, view_.mapHeight) * factor <= maximumExtent;
+}
+
 void MapScale::cmdZoomIn_Click() {
-    if (std::min(view_.mapWidth, view_.mapHeight) / 2 >= minimumExtent) {
+    if (mayResize(0.5f)) {
         resize(0.5f);
     }
     scaleMap();
 }
 
 void MapScale::cmdZoomOut_Click() {
-    if (std::max(view_.mapWidth, view_.mapHeight) * 2 <= maximumExtent) {
+    if (mayResize(2.0f)) {
         resize(2.0f);
     }
     scaleMap();
+}
+
+void MapScale::picMap_MouseWheel(const MouseEvent& event, int steps) {
+    const float factor = steps > 0 ? 0.5f : 2.0f;
+    int resized = 0;
+    for (int step = 0; step < std::abs(steps) && mayResize(factor); ++step) {
+        resize(factor);
+        ++resized;
+    }
+    if (resized == 0) {
+        return;
+    }
+    context_.errors().guard("picMap_MouseWheel", [&] {
+        const float change = std::pow(factor, static_cast<float>(resized));
+        SurfaceScale scale = surface_.scale();
+        scale.left = event.x - (event.x - scale.left) * change;
+        scale.top = event.y - (event.y - scale.top) * change;
+        scale.width = view_.mapWidth;
+        scale.height = -view_.mapHeight;
+        surface_.setScale(scale);
+        showScale();
+        drawing_.redrawMap();
+    });
 }
 
 void MapScale::resize(float factor) {

@@ -5,6 +5,7 @@
 #include "core/map_scaling.h"
 #include "core/map_surface.h"
 #include "core/position_source.h"
+#include "core/window_events.h"
 
 namespace tl {
 
@@ -28,11 +29,17 @@ public:
     // size and is only centred again.
     void cmdZoomIn_Click();
     void cmdZoomOut_Click();
+    // The mouse wheel: each step away from the user halves the view, each step towards it doubles
+    // it, around the point under the pointer, which stays where it is; at a limit it stops.
+    void picMap_MouseWheel(const MouseEvent& event, int steps);
     void cmdRecenter_Click() { scaleMap(); }
     void cmdRedraw_Click() { drawing_.redrawMap(); }
 
 private:
     void resize(float factor);
+    // Whether the view may be halved (0.5) or doubled (2) once more.
+    bool mayResize(float factor) const;
+    void showScale();
 
     HandlerContext context_;
     MapView& view_;

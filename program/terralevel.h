@@ -79,6 +79,9 @@ public:
     void picMap_KeyDown(int keyCode, int shift) override {
         editMouse_.picMap_KeyDown(keyCode, shift);
     }
+    void picMap_MouseWheel(const MouseEvent& event, int steps) override {
+        scale_.picMap_MouseWheel(event, steps);
+    }
 
     void mnuSound_Click() override { options_.mnuSound_Click(); }
     void mnuPlotPath_Click() override { options_.mnuPlotPath_Click(); }

@@ -133,4 +133,9 @@ void EventForwarder::mapKeyDown(int keyCode, int shift) {
     deliver("picMap_KeyDown", [=](WindowEvents& e) { e.picMap_KeyDown(keyCode, shift); });
 }
 
+void EventForwarder::mapWheel(const MouseEvent& event, int steps) {
+    deliver("picMap_MouseWheel",
+            [&event, steps](WindowEvents& e) { e.picMap_MouseWheel(event, steps); });
+}
+
 }  // namespace tl

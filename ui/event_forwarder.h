@@ -33,6 +33,7 @@ public:
     void mouseUp(const MouseEvent& event);
     void mapDoubleClick();
     void mapKeyDown(int keyCode, int shift);
+    void mapWheel(const MouseEvent& event, int steps);
 
 private:
     template <typename Call>

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace tl {
 
@@ -64,6 +65,24 @@ void MapWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     forwarder_.mapKeyDown(code, shiftState(event->modifiers()));
+}
+
+// A step is 15 degrees of the wheel (120 eighths); finer turns add up until they make one.
+void MapWidget::wheelEvent(QWheelEvent* event) {
+    constexpr int eighthsPerStep = 120;
+    wheelRemainder_ += event->angleDelta().y();
+    const int steps = wheelRemainder_ / eighthsPerStep;
+    wheelRemainder_ -= steps * eighthsPerStep;
+    event->accept();
+    if (steps == 0) {
+        return;
+    }
+    MouseEvent at;
+    at.shift = shiftState(event->modifiers());
+    const MapPoint point = surface_.toMap(event->position());
+    at.x = point.x;
+    at.y = point.y;
+    forwarder_.mapWheel(at, steps);
 }
 
 // The second press of a double-click is the double-click alone, not another button down.

@@ -23,6 +23,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // `buttons` as the map's mouse events number them: 1 left, 2 right, 4 middle.
@@ -32,6 +33,8 @@ private:
 
     QtMapSurface surface_;
     EventForwarder& forwarder_;
+    // What a fine-stepping wheel or touchpad turned short of a whole step, in eighths of a degree.
+    int wheelRemainder_ = 0;
 };
 
 }  // namespace tl

@@ -172,6 +172,61 @@ TEST(MapScaleTest, ZoomStopsAtItsLimitsAndStillRecentres) {
     EXPECT_TRUE(rig.window.messages.empty());
 }
 
+TEST(MapScaleTest, WheelZoomsAroundThePointUnderThePointerWithoutRecentring) {
+    struct Case {
+        int steps;
+        float extent;
+        const char* label;
+    };
+    // The view starts 0.25 wide with its top left at 8.4 E 47.6 N; the pointer is at 8.45 E
+    // 47.5 N, a fifth across and two fifths down.
+    const Case cases[] = {
+        {1, 0.125f, "0.125"},
+        {3, 0.03125f, "0.03125"},
+        {-1, 0.5f, "0.5"},
+        {-2, 1.0f, "1.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        MapRig rig;
+        rig.surface.setScale({8.4f, 47.6f, 0.25f, -0.25f});
+        rig.map.picMap_MouseWheel({0, 0, 8.45f, 47.5f}, c.steps);
+        const SurfaceScale scale = rig.surface.scale();
+        EXPECT_EQ(rig.view.mapWidth, c.extent);
+        EXPECT_EQ(rig.view.mapHalfHeight, c.extent / 2);
+        EXPECT_EQ(scale.width, c.extent);
+        EXPECT_EQ(scale.height, -c.extent);
+        // The point under the pointer keeps its place on the map, within the single precision of
+        // the view's edges.
+        EXPECT_NEAR((8.45f - scale.left) / scale.width, 0.2, 1e-4);
+        EXPECT_NEAR((scale.top - 47.5f) / -scale.height, 0.4, 1e-4);
+        EXPECT_EQ(rig.window.text("lblScale"), c.label);
+        EXPECT_EQ(rig.source.reads, 0);
+        EXPECT_EQ(rig.drawing.seen.size(), 1u);
+    }
+}
+
+TEST(MapScaleTest, WheelStopsAtTheLimitsAndTheButtonsGoOnFromItsView) {
+    MapRig rig;
+    rig.surface.setScale({8.4f, 47.6f, 0.25f, -0.25f});
+    rig.map.picMap_MouseWheel({0, 0, 8.5f, 47.5f}, 100);
+    EXPECT_EQ(rig.view.mapWidth, MapScale::minimumExtent);
+    EXPECT_EQ(rig.drawing.seen.size(), 1u);
+    // At the limit another step changes nothing and draws nothing.
+    rig.map.picMap_MouseWheel({0, 0, 8.5f, 47.5f}, 1);
+    EXPECT_EQ(rig.drawing.seen.size(), 1u);
+    rig.map.picMap_MouseWheel({0, 0, 8.5f, 47.5f}, -100);
+    EXPECT_EQ(rig.view.mapWidth, MapScale::maximumExtent);
+    EXPECT_TRUE(std::isfinite(rig.surface.scale().left));
+
+    // Zoom In halves the wheel's view and centres on the aircraft, as designed.
+    rig.position = {10, 20};
+    rig.map.cmdZoomIn_Click();
+    EXPECT_EQ(rig.view.mapWidth, MapScale::maximumExtent / 2);
+    EXPECT_FLOAT_EQ(rig.surface.scale().left, 20 - MapScale::maximumExtent / 4);
+    EXPECT_TRUE(rig.window.messages.empty());
+}
+
 TEST(MapScaleTest, RecenterDropsAPanButRedrawKeepsIt) {
     MapRig rig;
     rig.source.positions = {{47.46, 8.55}, {47.5, 8.6}};

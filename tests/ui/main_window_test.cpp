@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <string>
 #include <vector>
@@ -353,6 +354,31 @@ TEST_F(MainWindowTest, MapMouseEventsArriveInMapUnits) {
         EXPECT_EQ(events.mouse[i].shift, seen[i].shift);
         EXPECT_FLOAT_EQ(events.mouse[i].x, x(seen[i].px));
         EXPECT_FLOAT_EQ(events.mouse[i].y, y(seen[i].py));
+    }
+}
+
+TEST_F(MainWindowTest, MapWheelArrivesInWholeStepsAtThePointer) {
+    window.show();
+    window.surface().setScale({8.4f, 47.6f, 0.25f, -0.25f});
+    QWidget* map = find("picMap");
+    settle(map->mapTo(window.widget(), QPoint(100, 50)));
+    const auto turn = [&](int eighths) {
+        QWheelEvent wheel(QPointF(100, 50), map->mapToGlobal(QPointF(100, 50)), QPoint(),
+                          QPoint(0, eighths), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(map, &wheel);
+    };
+    // A notch each way, two half notches as one, then three notches at once.
+    for (const int eighths : {120, -120, 60, 60, -360}) {
+        turn(eighths);
+    }
+    const std::vector<std::string> expected{"picMap_MouseWheel(1)", "picMap_MouseWheel(-1)",
+                                            "picMap_MouseWheel(1)", "picMap_MouseWheel(-3)"};
+    ASSERT_EQ(events.calls, expected);
+    for (const MouseEvent& event : events.mouse) {
+        EXPECT_EQ(event.shift, 2);
+        EXPECT_FLOAT_EQ(event.x, static_cast<float>(8.4f + 100 * 0.25 / 271));
+        EXPECT_FLOAT_EQ(event.y, static_cast<float>(47.6f - 50 * 0.25 / 271));
     }
 }
 

@@ -40,6 +40,9 @@ public:
     void picMap_KeyDown(int keyCode, int shift) override {
         record("picMap_KeyDown(" + std::to_string(keyCode) + ", " + std::to_string(shift) + ")");
     }
+    void picMap_MouseWheel(const MouseEvent& e, int steps) override {
+        record("picMap_MouseWheel(" + std::to_string(steps) + ")", e);
+    }
     void mnuSound_Click() override { record("mnuSound_Click"); }
     void mnuPlotPath_Click() override { record("mnuPlotPath_Click"); }
     void mnuCounter_Click() override { record("mnuCounter_Click"); }
