@@ -36,6 +36,9 @@ void MapPainter::redrawMap() {
         surface_.clear();
         const Options& options = state_.options;
         const AreaTable& areas = state_.areas;
+        if (underlay_) {
+            underlay_();
+        }
         if (options.grid && link_.connected()) {
             drawGrid();
         }

@@ -28,6 +28,8 @@ public:
 
     // Drawn over the map at the end of every redraw (the selection of the area editing).
     void setOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
+    // Drawn first at every redraw, under the grid (the coverage outlines).
+    void setUnderlay(std::function<void()> underlay) { underlay_ = std::move(underlay); }
 
 private:
     void drawPath();
@@ -40,6 +42,7 @@ private:
     const SimulatorLink& link_;
     EventPump& pump_;
     std::function<void()> overlay_;
+    std::function<void()> underlay_;
 };
 
 }  // namespace tl

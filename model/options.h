@@ -20,6 +20,8 @@ struct Options {
     CaptureMethod method = CaptureMethod::Area16N;
     // The Areas menu's Edit Areas: the map's mouse edits areas.
     bool editAreas = false;
+    // The Areas menu's Show Coverage: the bounds of the files in Tilebound.dat on the map.
+    bool showCoverage = false;
 
     bool area16N() const { return method == CaptureMethod::Area16N; }
 };

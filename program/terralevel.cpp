@@ -20,6 +20,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       scale_(context_, reader_, surface, painter_),
       tracker_(context_, reader_, surface, painter_),
       coverage_(context_),
+      outlines_(context_, coverage_.coverageList(), surface, painter_),
       settings_(context_),
       areaFile_(context_, surface),
       startup_(context_, link_, surface, painter_, {settings_, areaFile_, coverage_}),
@@ -35,6 +36,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
     link_.attachMap(scale_);
     painter_.setOverlay([this] { editMouse_.drawSelection(); });
     editMouse_.attachPlacement(mover_);
+    painter_.setUnderlay([this] { outlines_.draw(); });
 }
 
 }  // namespace tl

@@ -18,6 +18,7 @@
 #include "core/window.h"
 #include "core/window_events.h"
 #include "editing/area_editor.h"
+#include "map/coverage_outlines.h"
 #include "map/map_mouse.h"
 #include "map/map_painter.h"
 #include "map/map_scale.h"
@@ -96,6 +97,7 @@ public:
     void mnuExportAreas_Click() override { areasMenu_.mnuExportAreas_Click(); }
     void mnuImportAreas_Click() override { areasMenu_.mnuImportAreas_Click(); }
     void mnuEditAreas_Click() override { editMouse_.mnuEditAreas_Click(); }
+    void mnuShowCoverage_Click() override { outlines_.mnuShowCoverage_Click(); }
 
     // The questions that area editing asks; without them it offers no area menu.
     void attachEditPrompts(EditPrompts& prompts) { editMouse_.attachPrompts(prompts); }
@@ -126,6 +128,7 @@ private:
     MapScale scale_;
     PositionTracker tracker_;
     SceneryCoverage coverage_;
+    CoverageOutlines outlines_;
     SettingsReader settings_;
     AreaFile areaFile_;
     FormStartup startup_;

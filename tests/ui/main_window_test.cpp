@@ -307,6 +307,7 @@ TEST_F(MainWindowTest, MenuEntriesReachTheirHandlersAndLeaveTheMarkToThem) {
         {"mnuExportAreas", "mnuExportAreas_Click"},
         {"mnuImportAreas", "mnuImportAreas_Click"},
         {"mnuEditAreas", "mnuEditAreas_Click"},
+        {"mnuShowCoverage", "mnuShowCoverage_Click"},
     };
     window.show();
     for (const Case& c : cases) {
