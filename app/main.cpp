@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     tl::QtEditPrompts prompts(
         *window.widget()->findChild<QWidget*>(tl::toQString(tl::controls::picMap)));
     program.attachEditPrompts(prompts);
+    program.attachBackground(window.surface().background());
     window.setEvents(program);
     program.Main();
     return 0;

@@ -58,6 +58,7 @@ void SettingsReader::setDefaults() {
     options_.counter = true;
     options_.allAreas = true;
     link_ = LinkSettings{};
+    context_.state().background.atStart.clear();
     for (const OptionMarks::Switch& s : OptionMarks::switches()) {
         marks_.show(s.option);
     }
@@ -92,6 +93,10 @@ void SettingsReader::applyLine(std::string_view line) {
     }
     if (key == "poll") {
         setPollPeriod(value);
+        return;
+    }
+    if (key == "background") {
+        context_.state().background.atStart = std::string(value);
         return;
     }
     if (key == "reconnect") {

@@ -29,6 +29,7 @@ public:
     //  - poll: 0, or 10 to 1000 milliseconds; any other value is refused with failure 9, a value
     //    that is no number as the conversion fails, and either leaves the default in force.
     //  - reconnect: a last character "0" turns the retries of a dropped link off.
+    //  - background: the background picture shown at start (relative to the data folder).
     void apply(std::string_view text);
 
 private:

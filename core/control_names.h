@@ -75,6 +75,11 @@ inline constexpr std::string_view mnuExportAreas = "mnuExportAreas";
 inline constexpr std::string_view mnuImportAreas = "mnuImportAreas";
 inline constexpr std::string_view mnuEditAreas = "mnuEditAreas";
 inline constexpr std::string_view mnuShowCoverage = "mnuShowCoverage";
+inline constexpr std::string_view mnuBackgroundImage = "mnuBackgroundImage";
+inline constexpr std::string_view mnuNoBackground = "mnuNoBackground";
+inline constexpr std::array<std::string_view, 4> mnuBackgroundOpacity{
+    "mnuBackgroundOpacity(0)", "mnuBackgroundOpacity(1)", "mnuBackgroundOpacity(2)",
+    "mnuBackgroundOpacity(3)"};
 // The Grid LOD entries "LOD  5" to "LOD 15", by index 0 to 10.
 inline constexpr std::array<std::string_view, 11> mnuGridLod{
     "mnuGridLod(0)", "mnuGridLod(1)", "mnuGridLod(2)",  "mnuGridLod(3)",
@@ -95,12 +100,37 @@ inline constexpr std::array all{
 };
 
 // Every menu entry, menu by menu.
-inline constexpr std::array<std::string_view, 24> menuEntries{
-    mnuSound,       mnuPlotPath,    mnuCounter,     mnuAllAreas,      mnuAreaNumbers,
-    mnuGrid,        mnuCoords,      mnuGridLod[0],  mnuGridLod[1],    mnuGridLod[2],
-    mnuGridLod[3],  mnuGridLod[4],  mnuGridLod[5],  mnuGridLod[6],    mnuGridLod[7],
-    mnuGridLod[8],  mnuGridLod[9],  mnuGridLod[10], mnuMethodArea16N, mnuMethodLWM,
-    mnuExportAreas, mnuImportAreas, mnuEditAreas,   mnuShowCoverage,
+inline constexpr std::array<std::string_view, 30> menuEntries{
+    mnuSound,
+    mnuPlotPath,
+    mnuCounter,
+    mnuAllAreas,
+    mnuAreaNumbers,
+    mnuGrid,
+    mnuCoords,
+    mnuGridLod[0],
+    mnuGridLod[1],
+    mnuGridLod[2],
+    mnuGridLod[3],
+    mnuGridLod[4],
+    mnuGridLod[5],
+    mnuGridLod[6],
+    mnuGridLod[7],
+    mnuGridLod[8],
+    mnuGridLod[9],
+    mnuGridLod[10],
+    mnuMethodArea16N,
+    mnuMethodLWM,
+    mnuExportAreas,
+    mnuImportAreas,
+    mnuEditAreas,
+    mnuShowCoverage,
+    mnuBackgroundImage,
+    mnuNoBackground,
+    mnuBackgroundOpacity[0],
+    mnuBackgroundOpacity[1],
+    mnuBackgroundOpacity[2],
+    mnuBackgroundOpacity[3],
 };
 
 }  // namespace tl::controls

@@ -59,6 +59,10 @@ public:
     virtual void mnuImportAreas_Click() = 0;
     virtual void mnuEditAreas_Click() = 0;
     virtual void mnuShowCoverage_Click() = 0;
+    virtual void mnuBackgroundImage_Click() = 0;
+    virtual void mnuNoBackground_Click() = 0;
+    // Entries "Background 25 %" to "Background 100 %", indexes 0 to 3.
+    virtual void mnuBackgroundOpacity_Click(int index) = 0;
 };
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include "model/aircraft_position.h"
 #include "model/area_table.h"
+#include "model/background_choice.h"
 #include "model/build_state.h"
 #include "model/grid_settings.h"
 #include "model/link_settings.h"
@@ -21,6 +22,7 @@ struct ProgramState {
     LinkSettings link;
     Options options;
     BuildState build;
+    BackgroundChoice background;
 
     // Gives up the captured areas and the path: the table and the path start again empty.
     void resetCapture() {

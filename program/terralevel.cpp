@@ -32,11 +32,12 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       options_(context_, surface, painter_, coverage_),
       build_(context_, launcher),
       areasMenu_(context_, chooser, areaFile_, painter_),
+      background_(context_, chooser, painter_),
       mainLoop_(window, pump, errors_, client_, link_, tracker_, clock, state_.link) {
     link_.attachMap(scale_);
     painter_.setOverlay([this] { editMouse_.drawSelection(); });
-    editMouse_.attachPlacement(mover_);
     painter_.setUnderlay([this] { outlines_.draw(); });
+    editMouse_.attachPlacement(mover_);
 }
 
 }  // namespace tl

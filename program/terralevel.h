@@ -26,6 +26,7 @@
 #include "model/program_state.h"
 #include "program/area_edit_mouse.h"
 #include "program/areas_menu.h"
+#include "program/background_image.h"
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
 #include "scasm/checked_new_area.h"
@@ -54,7 +55,10 @@ public:
     // Runs the program until Exit; returns when it is to end.
     void Main() { mainLoop_.Main(); }
 
-    void Form_Load() override { startup_.Form_Load(); }
+    void Form_Load() override {
+        startup_.Form_Load();
+        background_.showAtStart();
+    }
     void Form_Activate() override { startup_.Form_Activate(); }
     void Form_CloseRequest() override { link_.cmdExit_Click(); }
 
@@ -98,9 +102,16 @@ public:
     void mnuImportAreas_Click() override { areasMenu_.mnuImportAreas_Click(); }
     void mnuEditAreas_Click() override { editMouse_.mnuEditAreas_Click(); }
     void mnuShowCoverage_Click() override { outlines_.mnuShowCoverage_Click(); }
+    void mnuBackgroundImage_Click() override { background_.mnuBackgroundImage_Click(); }
+    void mnuNoBackground_Click() override { background_.mnuNoBackground_Click(); }
+    void mnuBackgroundOpacity_Click(int index) override {
+        background_.mnuBackgroundOpacity_Click(index);
+    }
 
     // The questions that area editing asks; without them it offers no area menu.
     void attachEditPrompts(EditPrompts& prompts) { editMouse_.attachPrompts(prompts); }
+    // Where the background picture is drawn; without it the background entries do nothing.
+    void attachBackground(BackgroundLayer& layer) { background_.attachLayer(layer); }
 
     // The state, for tests and tools.
     const ProgramState& state() const { return state_; }
@@ -140,6 +151,7 @@ private:
     ViewOptions options_;
     BuildCommand build_;
     AreasMenu areasMenu_;
+    BackgroundImage background_;
     MainLoop mainLoop_;
 };
 

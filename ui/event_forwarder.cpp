@@ -51,6 +51,8 @@ constexpr std::array menus{
     Route{controls::mnuImportAreas, &WindowEvents::mnuImportAreas_Click},
     Route{controls::mnuEditAreas, &WindowEvents::mnuEditAreas_Click},
     Route{controls::mnuShowCoverage, &WindowEvents::mnuShowCoverage_Click},
+    Route{controls::mnuBackgroundImage, &WindowEvents::mnuBackgroundImage_Click},
+    Route{controls::mnuNoBackground, &WindowEvents::mnuNoBackground_Click},
 };
 
 template <std::size_t N>
@@ -63,12 +65,12 @@ const Route* find(const std::array<Route, N>& routes, std::string_view name) {
     return nullptr;
 }
 
-// The index of an entry of the Grid LOD list; -1 for any other name.
-int gridLodIndex(std::string_view entry) {
-    const auto found = std::find(controls::mnuGridLod.begin(), controls::mnuGridLod.end(), entry);
-    return found == controls::mnuGridLod.end()
-               ? -1
-               : static_cast<int>(found - controls::mnuGridLod.begin());
+// The index of an entry of a list of entries (Grid LOD, the background's opacity); -1 for any
+// other name.
+template <std::size_t N>
+int indexIn(const std::array<std::string_view, N>& list, std::string_view entry) {
+    const auto found = std::find(list.begin(), list.end(), entry);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 }  // namespace
@@ -107,8 +109,11 @@ void EventForwarder::doubleClick(std::string_view control) {
 }
 
 void EventForwarder::menu(std::string_view entry) {
-    if (const int index = gridLodIndex(entry); index >= 0) {
+    if (const int index = indexIn(controls::mnuGridLod, entry); index >= 0) {
         deliver("mnuGridLod_Click", [index](WindowEvents& e) { e.mnuGridLod_Click(index); });
+    } else if (const int opacity = indexIn(controls::mnuBackgroundOpacity, entry); opacity >= 0) {
+        deliver("mnuBackgroundOpacity_Click",
+                [opacity](WindowEvents& e) { e.mnuBackgroundOpacity_Click(opacity); });
     } else if (const Route* route = find(menus, entry)) {
         deliver(std::string(entry) + "_Click", [route](WindowEvents& e) { (e.*route->handler)(); });
     }

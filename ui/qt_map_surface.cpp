@@ -128,6 +128,7 @@ QtMapSurface::QtMapSurface(QWidget& view, QSize pixels, Colour background, Colou
 
 void QtMapSurface::clear() {
     picture_.fill(background_);
+    backdrop_.paint(picture_, scale_, ratio_);
     currentX_ = 0;
     currentY_ = 0;
     requestRepaint();

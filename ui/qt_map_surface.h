@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "core/map_surface.h"
+#include "ui/qt_background_layer.h"
 #include "ui/qt_convert.h"
 
 class QPainter;
@@ -65,6 +66,10 @@ public:
     // A missing file is failure 53; a file that holds no cursor picture is failure 481.
     void useCursorFile(const std::filesystem::path& cursorFile) override;
 
+    // The picture drawn under everything at every clear.
+    QtBackgroundLayer& background() { return backdrop_; }
+    const QtBackgroundLayer& background() const { return backdrop_; }
+
     // The persistent picture, without the marker, in the screen's pixels.
     const QImage& picture() const { return picture_; }
     // Paints the picture with the marker on top.
@@ -104,6 +109,7 @@ private:
     QRgb marker_;
     // What waits to be repainted: empty once the view has painted.
     QRect dirty_;
+    QtBackgroundLayer backdrop_;
 };
 
 }  // namespace tl

@@ -143,6 +143,12 @@ constexpr std::array areasEntries{
     MenuEntrySpec{controls::mnuImportAreas, "Import Areas...", false, false},
     MenuEntrySpec{controls::mnuEditAreas, "Edit Areas", false},
     MenuEntrySpec{controls::mnuShowCoverage, "Show Coverage", false},
+    MenuEntrySpec{controls::mnuBackgroundImage, "Background Image...", false, false},
+    MenuEntrySpec{controls::mnuNoBackground, "No Background", false, false},
+    MenuEntrySpec{controls::mnuBackgroundOpacity[0], "Background 25 %", false},
+    MenuEntrySpec{controls::mnuBackgroundOpacity[1], "Background 50 %", false},
+    MenuEntrySpec{controls::mnuBackgroundOpacity[2], "Background 75 %", false},
+    MenuEntrySpec{controls::mnuBackgroundOpacity[3], "Background 100 %", true},
 };
 
 constexpr std::array menuTable{

@@ -1,20 +1,25 @@
 // A full redraw of the map at capacity into the window's picture, beside the drawing floor: the
 // same primitives drawn into a picture of the same size and format with one painter call per
-// batch of equal pen. Also the repaint and the yield a redraw makes after every outline edge.
+// batch of equal pen. Also the repaint and the yield a redraw makes after every outline edge, and
+// the full redraw with a background picture and the coverage outlines on.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QPainter>
+#include <cstdio>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "bench/full_map.h"
+#include "map/coverage_outlines.h"
 #include "map/map_painter.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
+#include "tests/support/temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/qt_convert.h"
 #include "ui/qt_event_pump.h"
@@ -52,6 +57,89 @@ void redrawMapAtCapacity(benchmark::State& state) {
     }
 }
 BENCHMARK(redrawMapAtCapacity)->Unit(benchmark::kMillisecond);
+
+// A Tilebound.dat of 32767 records in the start view: small files in a grid, every 64th one wide
+// enough to carry its name.
+std::string fullCoverageList() {
+    std::string text;
+    const SurfaceScale view = bench::FullMap::view;
+    for (std::size_t r = 0; r < CoverageList::maxRecords; ++r) {
+        const double west = view.left + static_cast<double>(r % 181) * 0.00138;
+        const double north = view.top - static_cast<double>(r / 181) * 0.00138;
+        const double size = r % 64 == 0 ? 0.05 : 0.001;
+        char line[128];
+        std::snprintf(line, sizeof line, "%-19s%-20.6f%-20.6f%-20.6f%.6f\r\n",
+                      ("s" + std::to_string(r) + ".bgl").c_str(), north, north - size, west + size,
+                      west);
+        text += line;
+    }
+    return text;
+}
+
+// The full redraw with an 8000 x 8000 background picture under the whole view and the outlines of
+// 32767 scenery files on: the picture drawn at this zoom level is kept, so a redraw only copies
+// it. Counters: the bytes of the picture kept for the zoom level and of the decoded one.
+void redrawMapAtCapacityWithBackgroundAndCoverage(benchmark::State& state) {
+    QtMap qt;
+    bench::FullMap map;
+    QtEventPump pump;
+    ErrorReporter errors(qt.window);
+    const HandlerContext context = map.context(qt.window, errors);
+    MapPainter painter(context, qt.window.surface(), map.link, pump);
+    CoverageList list;
+    list.load(fullCoverageList(), map.numbers);
+    map.state.options.showCoverage = true;
+    CoverageOutlines outlines(context, list, qt.window.surface(), painter);
+    painter.setUnderlay([&outlines] { outlines.draw(); });
+
+    test::TempFolder folder;
+    QImage big(8000, 8000, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    QPainter(&big).fillRect(0, 0, 4000, 4000, Qt::gray);
+    big.save(QString::fromStdString(folder.file("big.png").string()), "PNG");
+    QtBackgroundLayer& layer = qt.window.surface().background();
+    const ImageSize size = layer.loadImage(folder.file("big.png"));
+    const SurfaceScale view = bench::FullMap::view;
+    layer.showImage({view.width / size.width, 0, view.left, 0, view.height / size.height, view.top},
+                    75);
+    for (auto _ : state) {
+        painter.redrawMap();
+        benchmark::DoNotOptimize(qt.window.surface().picture().constBits());
+    }
+    state.counters["scaled_bytes"] = static_cast<double>(layer.scaledBytes());
+    state.counters["source_bytes"] = static_cast<double>(layer.sourceBytes());
+    state.counters["renders"] = layer.renders();
+    if (qt.failures != 0 || list.size() != CoverageList::maxRecords) {
+        state.SkipWithError("the redraw reported a failure");
+    }
+}
+BENCHMARK(redrawMapAtCapacityWithBackgroundAndCoverage)->Unit(benchmark::kMillisecond);
+
+// The one-off cost of a new zoom level: the 8000 x 8000 picture drawn again around the view at
+// alternately half and twice the scale, and the clear that shows it.
+void backgroundAtANewZoomLevel(benchmark::State& state) {
+    QtMap qt;
+    test::TempFolder folder;
+    QImage big(8000, 8000, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    big.save(QString::fromStdString(folder.file("big.png").string()), "PNG");
+    QtMapSurface& surface = qt.window.surface();
+    const ImageSize size = surface.background().loadImage(folder.file("big.png"));
+    const SurfaceScale view = bench::FullMap::view;
+    surface.background().showImage(
+        {view.width / size.width, 0, view.left, 0, view.height / size.height, view.top}, 100);
+    SurfaceScale zoomed = view;
+    bool half = false;
+    for (auto _ : state) {
+        half = !half;
+        zoomed.width = half ? view.width / 2 : view.width;
+        zoomed.height = half ? view.height / 2 : view.height;
+        surface.setScale(zoomed);
+        surface.clear();
+    }
+    state.counters["renders"] = surface.background().renders();
+}
+BENCHMARK(backgroundAtANewZoomLevel)->Unit(benchmark::kMillisecond);
 
 // The primitives of one pen: lines, dots or texts of one colour and width.
 struct Batch {

@@ -272,7 +272,13 @@ TEST_F(MainWindowLayout, MenusWithTheirEntriesAndMarks) {
          {{"mnuExportAreas", "Export Areas...", false, false},
           {"mnuImportAreas", "Import Areas...", false, false},
           {"mnuEditAreas", "Edit Areas", false, true},
-          {"mnuShowCoverage", "Show Coverage", false, true}}},
+          {"mnuShowCoverage", "Show Coverage", false, true},
+          {"mnuBackgroundImage", "Background Image...", false, false},
+          {"mnuNoBackground", "No Background", false, false},
+          {"mnuBackgroundOpacity(0)", "Background 25 %", false, true},
+          {"mnuBackgroundOpacity(1)", "Background 50 %", false, true},
+          {"mnuBackgroundOpacity(2)", "Background 75 %", false, true},
+          {"mnuBackgroundOpacity(3)", "Background 100 %", true, true}}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), std::size(menus));

@@ -308,6 +308,10 @@ TEST_F(MainWindowTest, MenuEntriesReachTheirHandlersAndLeaveTheMarkToThem) {
         {"mnuImportAreas", "mnuImportAreas_Click"},
         {"mnuEditAreas", "mnuEditAreas_Click"},
         {"mnuShowCoverage", "mnuShowCoverage_Click"},
+        {"mnuBackgroundImage", "mnuBackgroundImage_Click"},
+        {"mnuNoBackground", "mnuNoBackground_Click"},
+        {"mnuBackgroundOpacity(0)", "mnuBackgroundOpacity_Click(0)"},
+        {"mnuBackgroundOpacity(3)", "mnuBackgroundOpacity_Click(3)"},
     };
     window.show();
     for (const Case& c : cases) {

@@ -59,6 +59,11 @@ public:
     void mnuImportAreas_Click() override { record("mnuImportAreas_Click"); }
     void mnuEditAreas_Click() override { record("mnuEditAreas_Click"); }
     void mnuShowCoverage_Click() override { record("mnuShowCoverage_Click"); }
+    void mnuBackgroundImage_Click() override { record("mnuBackgroundImage_Click"); }
+    void mnuNoBackground_Click() override { record("mnuNoBackground_Click"); }
+    void mnuBackgroundOpacity_Click(int index) override {
+        record("mnuBackgroundOpacity_Click(" + std::to_string(index) + ")");
+    }
 
 private:
     void record(const std::string& name) {
