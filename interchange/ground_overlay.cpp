@@ -1,37 +1,21 @@
 #include "interchange/ground_overlay.h"
 
-#include <boost/property_tree/ptree.hpp>
-#include <boost/property_tree/xml_parser.hpp>
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <sstream>
 
 #include "common/shown_text.h"
 #include "interchange/interchange_error.h"
+#include "interchange/kml_tree.h"
 #include "interchange/plain_number.h"
-#include "interchange/xml_bounds.h"
 
 namespace tl {
 
 namespace {
 
-using Tree = boost::property_tree::ptree;
-
-// An element's name without its namespace prefix: "kml:GroundOverlay" is "GroundOverlay".
-std::string_view localName(std::string_view key) {
-    const std::size_t colon = key.find(':');
-    return colon == std::string_view::npos ? key : key.substr(colon + 1);
-}
-
-const Tree* child(const Tree& node, std::string_view name) {
-    for (const auto& [key, sub] : node) {
-        if (localName(key) == name) {
-            return &sub;
-        }
-    }
-    return nullptr;
-}
+using Tree = KmlTree::Tree;
+constexpr auto localName = &KmlTree::localName;
+constexpr auto child = &KmlTree::child;
 
 // The first GroundOverlay in document order under the node, through Documents and Folders.
 const Tree* findOverlay(const Tree& node) {
@@ -69,22 +53,8 @@ double bound(const Tree& box, std::string_view name, std::optional<double> absen
 }  // namespace
 
 GroundOverlay GroundOverlay::read(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
-    XmlBounds::check(text);
-    Tree tree;
-    std::istringstream stream{std::string(text)};
-    try {
-        boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::no_comments);
-    } catch (const boost::property_tree::xml_parser_error& error) {
-        throw InterchangeError("line " + std::to_string(error.line()) + ": " + error.message());
-    }
-    const Tree* root = child(tree, "kml");
-    if (root == nullptr) {
-        throw InterchangeError("the text holds no <kml> element");
-    }
-    const Tree* overlay = findOverlay(*root);
+    const KmlTree tree(text);
+    const Tree* overlay = findOverlay(tree.root());
     if (overlay == nullptr) {
         throw InterchangeError("the file holds no <GroundOverlay>");
     }

@@ -1,22 +1,21 @@
 #include "interchange/kml_reader.h"
 
-#include <boost/property_tree/ptree.hpp>
-#include <boost/property_tree/xml_parser.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "common/shown_text.h"
 #include "interchange/interchange_error.h"
+#include "interchange/kml_tree.h"
 #include "interchange/plain_number.h"
-#include "interchange/xml_bounds.h"
 
 namespace tl {
 
 namespace {
 
-using Tree = boost::property_tree::ptree;
+using Tree = KmlTree::Tree;
+constexpr auto localName = &KmlTree::localName;
+constexpr auto child = &KmlTree::child;
 
 constexpr std::string_view kind = "placemark";
 constexpr std::string_view blanks = " \t\r\n";
@@ -26,21 +25,6 @@ class FeatureProblem : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// An element's name without its namespace prefix: "kml:Placemark" is "Placemark".
-std::string_view localName(std::string_view key) {
-    const std::size_t colon = key.find(':');
-    return colon == std::string_view::npos ? key : key.substr(colon + 1);
-}
-
-const Tree* child(const Tree& node, std::string_view name) {
-    for (const auto& [key, sub] : node) {
-        if (localName(key) == name) {
-            return &sub;
-        }
-    }
-    return nullptr;
-}
 
 std::string trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(blanks);
@@ -201,23 +185,9 @@ private:
 }  // namespace
 
 ForeignFile KmlReader::read(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
-    XmlBounds::check(text);
-    Tree tree;
-    std::istringstream stream{std::string(text)};
-    try {
-        boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::no_comments);
-    } catch (const boost::property_tree::xml_parser_error& error) {
-        throw InterchangeError("line " + std::to_string(error.line()) + ": " + error.message());
-    }
-    const Tree* root = child(tree, "kml");
-    if (root == nullptr) {
-        throw InterchangeError("the text holds no <kml> element");
-    }
+    const KmlTree tree(text);
     ForeignFile file;
-    PlacemarkWalk(file).walk(*root);
+    PlacemarkWalk(file).walk(tree.root());
     return file;
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "core/control_names.h"
@@ -108,10 +109,21 @@ protected:
         return shot.pixel(x * shot.width() / 271, y * shot.height() / 271);
     }
 
-    static bool near(QRgb seen, QRgb expected, int tolerance = 3) {
-        return std::abs(qRed(seen) - qRed(expected)) <= tolerance &&
-               std::abs(qGreen(seen) - qGreen(expected)) <= tolerance &&
-               std::abs(qBlue(seen) - qBlue(expected)) <= tolerance;
+    struct Sample {
+        double lat;
+        double lon;
+        QRgb colour;
+    };
+    // Each place shows its colour, each channel within 3 of it.
+    void expectColours(std::initializer_list<Sample> samples) const {
+        for (const Sample& s : samples) {
+            const QRgb seen = at(s.lat, s.lon);
+            EXPECT_TRUE(std::abs(qRed(seen) - qRed(s.colour)) <= 3 &&
+                        std::abs(qGreen(seen) - qGreen(s.colour)) <= 3 &&
+                        std::abs(qBlue(seen) - qBlue(s.colour)) <= 3)
+                << std::hex << "at " << s.lat << " " << s.lon << " seen " << seen << ", expected "
+                << s.colour;
+        }
     }
 
     QApplication& application = test::qtApplication();
@@ -139,10 +151,6 @@ protected:
     } view;
 };
 
-#define EXPECT_COLOUR(seen, expected) \
-    EXPECT_TRUE(near(seen, expected)) \
-        << std::hex << "seen " << (seen) << ", expected " << (expected)
-
 TEST_F(BackgroundOnScreen, AnOverlayLandsOnItsPlaceAtTwoZoomLevelsAndAfterAPan) {
     folder.write("site.kml", overlay("<north>47.5</north><south>47.4</south><east>8.6</east>"
                                      "<west>8.4</west>"));
@@ -152,37 +160,35 @@ TEST_F(BackgroundOnScreen, AnOverlayLandsOnItsPlaceAtTwoZoomLevelsAndAfterAPan) 
     ASSERT_TRUE(messages.empty()) << messages[0];
 
     look(8.3f, 47.6f, 0.4f);
-    EXPECT_COLOUR(at(47.475, 8.45), red);
-    EXPECT_COLOUR(at(47.475, 8.55), green);
-    EXPECT_COLOUR(at(47.425, 8.45), blue);
-    EXPECT_COLOUR(at(47.425, 8.55), yellow);
-    EXPECT_COLOUR(at(47.55, 8.35), ground);
-    EXPECT_COLOUR(at(47.45, 8.65), ground);
+    expectColours({{47.475, 8.45, red},
+                   {47.475, 8.55, green},
+                   {47.425, 8.45, blue},
+                   {47.425, 8.55, yellow},
+                   {47.55, 8.35, ground},
+                   {47.45, 8.65, ground}});
 
     // Zoomed in twice as far.
     look(8.4f, 47.5f, 0.2f);
-    EXPECT_COLOUR(at(47.49, 8.41), red);
-    EXPECT_COLOUR(at(47.49, 8.59), green);
-    EXPECT_COLOUR(at(47.41, 8.41), blue);
-    EXPECT_COLOUR(at(47.41, 8.59), yellow);
-    EXPECT_COLOUR(at(47.39, 8.45), ground);
+    expectColours({{47.49, 8.41, red},
+                   {47.49, 8.59, green},
+                   {47.41, 8.41, blue},
+                   {47.41, 8.59, yellow},
+                   {47.39, 8.45, ground}});
     const int renders = window.surface().background().renders();
 
     // Panned east at the same zoom level: the picture is not drawn anew.
     look(8.45f, 47.5f, 0.2f);
-    EXPECT_COLOUR(at(47.49, 8.46), red);
-    EXPECT_COLOUR(at(47.43, 8.51), yellow);
-    EXPECT_COLOUR(at(47.45, 8.62), ground);
+    expectColours({{47.49, 8.46, red}, {47.43, 8.51, yellow}, {47.45, 8.62, ground}});
     EXPECT_EQ(window.surface().background().renders(), renders);
 
     // Half opacity over the map's ground; none after "No Background".
     program.mnuBackgroundOpacity_Click(1);
     look(8.3f, 47.6f, 0.4f);
-    EXPECT_COLOUR(at(47.475, 8.45),
-                  qRgb((255 + qRed(ground)) / 2, qGreen(ground) / 2, qBlue(ground) / 2));
+    expectColours(
+        {{47.475, 8.45, qRgb((255 + qRed(ground)) / 2, qGreen(ground) / 2, qBlue(ground) / 2)}});
     program.mnuNoBackground_Click();
     look(8.3f, 47.6f, 0.4f);
-    EXPECT_COLOUR(at(47.475, 8.45), ground);
+    expectColours({{47.475, 8.45, ground}});
 }
 
 TEST_F(BackgroundOnScreen, ARotatedOverlayTurnsAboutItsCentre) {
@@ -194,13 +200,10 @@ TEST_F(BackgroundOnScreen, ARotatedOverlayTurnsAboutItsCentre) {
     choose("turned.kml");
     ASSERT_TRUE(messages.empty()) << messages[0];
     look(8.35f, 47.6f, 0.4f);
-    EXPECT_COLOUR(at(47.40, 8.475), red);
-    EXPECT_COLOUR(at(47.50, 8.475), green);
-    EXPECT_COLOUR(at(47.40, 8.525), blue);
-    EXPECT_COLOUR(at(47.50, 8.525), yellow);
+    expectColours(
+        {{47.40, 8.475, red}, {47.50, 8.475, green}, {47.40, 8.525, blue}, {47.50, 8.525, yellow}});
     // Where the unturned picture's corners were, the ground shows.
-    EXPECT_COLOUR(at(47.49, 8.41), ground);
-    EXPECT_COLOUR(at(47.41, 8.59), ground);
+    expectColours({{47.49, 8.41, ground}, {47.41, 8.59, ground}});
 }
 
 TEST_F(BackgroundOnScreen, APictureWithAWorldFile) {
@@ -212,12 +215,12 @@ TEST_F(BackgroundOnScreen, APictureWithAWorldFile) {
     choose("ortho.png");
     ASSERT_TRUE(messages.empty()) << messages[0];
     look(8.35f, 47.55f, 0.2f);
-    EXPECT_COLOUR(at(47.44, 8.42), red);
-    EXPECT_COLOUR(at(47.44, 8.48), green);
-    EXPECT_COLOUR(at(47.41, 8.42), blue);
-    EXPECT_COLOUR(at(47.41, 8.48), yellow);
-    EXPECT_COLOUR(at(47.47, 8.42), ground);
-    EXPECT_COLOUR(at(47.43, 8.52), ground);
+    expectColours({{47.44, 8.42, red},
+                   {47.44, 8.48, green},
+                   {47.41, 8.42, blue},
+                   {47.41, 8.48, yellow},
+                   {47.47, 8.42, ground},
+                   {47.43, 8.52, ground}});
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <boost/property_tree/ptree.hpp>
+#include <string_view>
+
+namespace tl {
+
+// A KML text read into a tree, and the lookups that ignore namespace prefixes ("kml:Placemark" is
+// "Placemark"), shared by the readers of areas and of image overlays.
+class KmlTree {
+public:
+    using Tree = boost::property_tree::ptree;
+
+    // The text after a UTF-8 byte-order mark, bounded by XmlBounds, read whole; throws
+    // InterchangeError naming the line for text that is not XML, and one for text without a <kml>
+    // element.
+    explicit KmlTree(std::string_view text);
+
+    // The <kml> element.
+    const Tree& root() const { return *root_; }
+
+    static std::string_view localName(std::string_view key);
+    // The first child of that local name; none when there is none.
+    static const Tree* child(const Tree& node, std::string_view name);
+
+private:
+    Tree tree_;
+    const Tree* root_ = nullptr;
+};
+
+}  // namespace tl
