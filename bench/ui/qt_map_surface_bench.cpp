@@ -77,8 +77,9 @@ std::string fullCoverageList() {
 }
 
 // The full redraw with an 8000 x 8000 background picture under the whole view and the outlines of
-// 32767 scenery files on: the picture drawn at this zoom level is kept, so a redraw only copies
-// it. Counters: the bytes of the picture kept for the zoom level and of the decoded one.
+// 32767 scenery files on (argument 3; 1 the picture alone, 2 the outlines alone): the picture
+// drawn at this zoom level is kept, so a redraw only copies it. Counters: the bytes of the picture
+// kept for the zoom level and of the decoded one.
 void redrawMapAtCapacityWithBackgroundAndCoverage(benchmark::State& state) {
     QtMap qt;
     bench::FullMap map;
@@ -88,7 +89,7 @@ void redrawMapAtCapacityWithBackgroundAndCoverage(benchmark::State& state) {
     MapPainter painter(context, qt.window.surface(), map.link, pump);
     CoverageList list;
     list.load(fullCoverageList(), map.numbers);
-    map.state.options.showCoverage = true;
+    map.state.options.showCoverage = (state.range(0) & 2) != 0;
     CoverageOutlines outlines(context, list, qt.window.surface(), painter);
     painter.setUnderlay([&outlines] { outlines.draw(); });
 
@@ -100,8 +101,10 @@ void redrawMapAtCapacityWithBackgroundAndCoverage(benchmark::State& state) {
     QtBackgroundLayer& layer = qt.window.surface().background();
     const ImageSize size = layer.loadImage(folder.file("big.png"));
     const SurfaceScale view = bench::FullMap::view;
-    layer.showImage({view.width / size.width, 0, view.left, 0, view.height / size.height, view.top},
-                    75);
+    if ((state.range(0) & 1) != 0) {
+        layer.showImage(
+            {view.width / size.width, 0, view.left, 0, view.height / size.height, view.top}, 75);
+    }
     for (auto _ : state) {
         painter.redrawMap();
         benchmark::DoNotOptimize(qt.window.surface().picture().constBits());
@@ -113,7 +116,11 @@ void redrawMapAtCapacityWithBackgroundAndCoverage(benchmark::State& state) {
         state.SkipWithError("the redraw reported a failure");
     }
 }
-BENCHMARK(redrawMapAtCapacityWithBackgroundAndCoverage)->Unit(benchmark::kMillisecond);
+BENCHMARK(redrawMapAtCapacityWithBackgroundAndCoverage)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
 
 // The one-off cost of a new zoom level: the 8000 x 8000 picture drawn again around the view at
 // alternately half and twice the scale, and the clear that shows it.
