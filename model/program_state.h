@@ -4,6 +4,7 @@
 #include "model/area_table.h"
 #include "model/build_state.h"
 #include "model/grid_settings.h"
+#include "model/ground_settings.h"
 #include "model/link_settings.h"
 #include "model/map_view.h"
 #include "model/options.h"
@@ -18,6 +19,7 @@ struct ProgramState {
     AircraftPosition aircraft;
     MapView view;
     GridSettings grid;
+    GroundSettings ground;
     LinkSettings link;
     Options options;
     BuildState build;

@@ -15,6 +15,7 @@
 #include "editing/area_hit_test.h"
 #include "map/map_mouse.h"
 #include "model/area_table.h"
+#include "program/selection_ground.h"
 
 namespace tl {
 
@@ -37,6 +38,9 @@ public:
     // The questions (rename, elevation, delete) and the selection's tooltip; without them the
     // area's menu and the deletion of a whole area are not offered.
     void attachPrompts(EditPrompts& prompts) { prompts_ = &prompts; }
+    // The terrain data: the tooltip adds the selected area's ground figures, and its edges are
+    // drawn in the colour of their step.
+    void attachGround(GroundSurvey& survey) { ground_.emplace(survey); }
 
     void mnuEditAreas_Click();
     void picMap_MouseDown(const MouseEvent& event);
@@ -62,6 +66,8 @@ private:
 
     AreaTable::Vertex mapPosition(float x, float y) const;
     AreaHit hitAt(const MouseEvent& event);
+    // The selected area's elevation as a number; none when it has none or it is no number.
+    std::optional<double> selectedElevation(const AreaModel& model) const;
     void pressLeft(const MouseEvent& event);
     void contextMenu(std::size_t area);
     void deleteSelection();
@@ -81,6 +87,7 @@ private:
     MapDrawing& drawing_;
     AreaEditor& editor_;
     EditPrompts* prompts_ = nullptr;
+    std::optional<SelectionGround> ground_;
 
     std::optional<std::size_t> area_;
     std::optional<std::size_t> vertex_;

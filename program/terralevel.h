@@ -12,6 +12,7 @@
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
 #include "core/file_chooser.h"
+#include "core/ground_table_view.h"
 #include "core/handler_context.h"
 #include "core/map_surface.h"
 #include "core/process_launcher.h"
@@ -25,6 +26,7 @@
 #include "model/program_state.h"
 #include "program/area_edit_mouse.h"
 #include "program/areas_menu.h"
+#include "program/ground_elevations.h"
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
 #include "scasm/checked_new_area.h"
@@ -33,6 +35,8 @@
 #include "simlink/link_control.h"
 #include "simlink/position_reader.h"
 #include "simlink/position_tracker.h"
+#include "terrain/system_file_mapper.h"
+#include "terrain/terrain_data.h"
 
 namespace tl {
 
@@ -92,9 +96,12 @@ public:
     void mnuExportAreas_Click() override { areasMenu_.mnuExportAreas_Click(); }
     void mnuImportAreas_Click() override { areasMenu_.mnuImportAreas_Click(); }
     void mnuEditAreas_Click() override { editMouse_.mnuEditAreas_Click(); }
+    void mnuGroundElevations_Click() override { groundElevations_.mnuGroundElevations_Click(); }
 
     // The questions that area editing asks; without them it offers no area menu.
     void attachEditPrompts(EditPrompts& prompts) { editMouse_.attachPrompts(prompts); }
+    // Where Ground Elevations shows its table; without it the entry does nothing.
+    void attachGroundTableView(GroundTableView& view) { groundElevations_.attachView(view); }
 
     // The state, for tests and tools.
     const ProgramState& state() const { return state_; }
@@ -112,6 +119,8 @@ private:
     const NumberText numbers_;
 
     ProgramState state_;
+    SystemFileMapper mapper_;
+    TerrainData terrain_;
     ErrorReporter errors_;
     HandlerContext context_;
     FsuipcClient client_;
@@ -132,6 +141,7 @@ private:
     ViewOptions options_;
     BuildCommand build_;
     AreasMenu areasMenu_;
+    GroundElevations groundElevations_;
     MainLoop mainLoop_;
 };
 

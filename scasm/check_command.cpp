@@ -11,7 +11,7 @@
 namespace tl {
 
 int runCheck(const std::vector<std::string>& args, const ProgramFolder& programFolder,
-             std::ostream& out, std::ostream& err) {
+             std::ostream& out, std::ostream& err, const GroundCheckMaker& ground) {
     const auto arguments = CommandFolder::parse(args, "--check", {}, programFolder, err);
     if (!arguments) {
         return 2;
@@ -24,7 +24,11 @@ int runCheck(const std::vector<std::string>& args, const ProgramFolder& programF
         err << "terralevel: " << failure.description() << "\n";
         return 3;
     }
-    const auto problems = AreaChecker(numbers).check(document);
+    auto problems = AreaChecker(numbers).check(document);
+    if (const auto groundCheck =
+            ground ? ground(arguments->folder) : std::optional<GroundCheck>()) {
+        groundCheck->addTo(problems, document);
+    }
     for (const AreaProblem& problem : problems) {
         out << problem.text() << "\n";
     }

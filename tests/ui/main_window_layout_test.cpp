@@ -271,7 +271,8 @@ TEST_F(MainWindowLayout, MenusWithTheirEntriesAndMarks) {
         {"Areas",
          {{"mnuExportAreas", "Export Areas...", false, false},
           {"mnuImportAreas", "Import Areas...", false, false},
-          {"mnuEditAreas", "Edit Areas", false, true}}},
+          {"mnuEditAreas", "Edit Areas", false, true},
+          {"mnuGroundElevations", "Ground Elevations...", false, false}}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), std::size(menus));

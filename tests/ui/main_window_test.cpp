@@ -306,6 +306,7 @@ TEST_F(MainWindowTest, MenuEntriesReachTheirHandlersAndLeaveTheMarkToThem) {
         {"mnuExportAreas", "mnuExportAreas_Click"},
         {"mnuImportAreas", "mnuImportAreas_Click"},
         {"mnuEditAreas", "mnuEditAreas_Click"},
+        {"mnuGroundElevations", "mnuGroundElevations_Click"},
     };
     window.show();
     for (const Case& c : cases) {
