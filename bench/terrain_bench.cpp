@@ -22,7 +22,8 @@ namespace {
 
 // Rolling ground: every sample differs from its neighbours, so that nothing is cheaper than real.
 std::int16_t rolling(int row, int column) {
-    return static_cast<std::int16_t>(400 + 50 * std::sin(row * 0.01) + 30 * std::cos(column * 0.013));
+    return static_cast<std::int16_t>(400 + 50 * std::sin(row * 0.01) +
+                                     30 * std::cos(column * 0.013));
 }
 
 // A counter-clockwise circle of 64 vertices, `radius` metres round the point.
@@ -101,8 +102,8 @@ void memoryOfFourOneArcSecondTiles(benchmark::State& state) {
         const long before = residentBytes();
         TileSet tiles(folder.path(), mapper);
         TerrainSurvey survey(tiles);
-        for (const auto& [lat, lon] : {std::pair{47.5, 8.5}, {47.5, 9.5}, {48.5, 8.5},
-                                        {48.5, 9.5}, {48.0, 9.0}}) {
+        for (const auto& [lat, lon] :
+             {std::pair{47.5, 8.5}, {47.5, 9.5}, {48.5, 8.5}, {48.5, 9.5}, {48.0, 9.0}}) {
             const auto area = airport(lat, lon, 1000);
             benchmark::DoNotOptimize(survey.edgeStep(area, survey.ground(area).figures.median));
         }
