@@ -4,7 +4,6 @@
 
 #include "areas/file_names.h"
 #include "areas/settings_reader.h"
-#include "common/failure.h"
 #include "core/error_reporter.h"
 #include "core/handler_context.h"
 #include "model/program_state.h"
@@ -85,13 +84,11 @@ int runGroundCommand(const std::vector<std::string>& args, const ProgramFolder& 
         err << "terralevel: no terrain tiles (.hgt) in " << data.tileFolder().string() << "\n";
         return 3;
     }
-    AreaDocument document;
-    try {
-        document = AreaDocument::read(arguments->folder / files::areaFile, numbers);
-    } catch (const Failure& failure) {
-        err << "terralevel: " << failure.description() << "\n";
+    const auto read = CommandFolder::readAreas(arguments->folder, numbers, err);
+    if (!read) {
         return 3;
     }
+    const AreaDocument& document = *read;
     out << GroundTable::header << "\n";
     bool whole = true;
     for (const GroundTable::Row& row : GroundTable::rows(document, data, numbers)) {
