@@ -51,8 +51,9 @@ void checkSize(std::string_view name, std::span<const std::byte> bytes) {
         check(side.has_value(), "a tile of no tile's size is refused");
     } catch (const tl::TerrainError& refused) {
         check(!side, "a tile of a tile's size is taken");
-        const std::string what = refused.what();
-        check(what.rfind(std::string(name) + ": ", 0) == 0, "a refusal names the file");
+        // The text stops at a NUL in the name, as a system's file names never hold one.
+        const std::string_view shown = name.substr(0, name.find('\0'));
+        check(std::string_view(refused.what()).starts_with(shown), "a refusal names the file");
     }
 }
 
@@ -64,8 +65,13 @@ void checkGround(std::span<const std::byte> bytes) {
     if (bytes.empty()) {
         return;
     }
-    for (std::size_t i = 0; i < tileBytes.size(); ++i) {
-        tileBytes[i] = bytes[i % bytes.size()];
+    // The bytes once, then the filled part copied after itself until the tile is full.
+    std::size_t filled = std::min(bytes.size(), tileBytes.size());
+    std::memcpy(tileBytes.data(), bytes.data(), filled);
+    while (filled < tileBytes.size()) {
+        const std::size_t more = std::min(filled, tileBytes.size() - filled);
+        std::memcpy(tileBytes.data() + filled, tileBytes.data(), more);
+        filled += more;
     }
     const tl::TerrainTile tile({-34, -71}, std::make_unique<MemoryFile>(tileBytes), "S34W071.hgt");
     for (std::size_t i = 0; i + 4 <= bytes.size() && i < 64; i += 4) {

@@ -19,6 +19,7 @@ void fill(QTableWidget& table, const std::vector<GroundTableView::Row>& rows,
           const GroundTableView::UseSuggested& useSuggested) {
     const int buttonColumn = table.columnCount() - 1;
     table.clearContents();
+    table.clearSpans();
     table.setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int row = static_cast<int>(r);
@@ -31,6 +32,11 @@ void fill(QTableWidget& table, const std::vector<GroundTableView::Row>& rows,
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             table.setItem(row, static_cast<int>(c), item);
+        }
+        // A row without figures says why across the figures' columns.
+        const auto last = static_cast<int>(rows[r].cells.size()) - 1;
+        if (last > 0 && last + 1 < buttonColumn) {
+            table.setSpan(row, last, 1, buttonColumn - last);
         }
         if (rows[r].suggestible) {
             auto* button = new QPushButton("Use Suggested");
