@@ -21,6 +21,7 @@
 #include "ui/qt_edit_prompts.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_file_chooser.h"
+#include "ui/qt_ground_table_view.h"
 #include "ui/qt_map_surface.h"
 #include "ui/window_layout.h"
 #ifdef _WIN32
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
         *window.widget()->findChild<QWidget*>(tl::toQString(tl::controls::picMap)));
     program.attachEditPrompts(prompts);
     program.attachBackground(window.surface().background());
+    tl::QtGroundTableView groundTable(*window.widget());
+    program.attachGroundTableView(groundTable);
     window.setEvents(program);
     program.Main();
     return 0;

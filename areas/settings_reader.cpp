@@ -38,6 +38,7 @@ SettingsReader::SettingsReader(const HandlerContext& context)
       options_(context.state().options),
       grid_(context.state().grid),
       link_(context.state().link),
+      ground_(context.state().ground),
       marks_(context.window(), options_, grid_) {}
 
 void SettingsReader::readSettings() {
@@ -59,6 +60,7 @@ void SettingsReader::setDefaults() {
     options_.allAreas = true;
     link_ = LinkSettings{};
     context_.state().background.atStart.clear();
+    ground_ = GroundSettings{};
     for (const OptionMarks::Switch& s : OptionMarks::switches()) {
         marks_.show(s.option);
     }
@@ -97,6 +99,14 @@ void SettingsReader::applyLine(std::string_view line) {
     }
     if (key == "background") {
         context_.state().background.atStart = std::string(value);
+        return;
+    }
+    if (key == "dem") {
+        ground_.demFolder = std::string(value);
+        return;
+    }
+    if (key == "ground_tolerance") {
+        setGroundTolerance(value);
         return;
     }
     if (key == "reconnect") {
@@ -143,6 +153,16 @@ void SettingsReader::setPollPeriod(std::string_view value) {
                       "poll=" + std::to_string(period) + " is neither 0 nor 10 to 1000 ms");
     }
     link_.pollMs = period;
+}
+
+void SettingsReader::setGroundTolerance(std::string_view value) {
+    ground_.tolerance = GroundSettings::defaultTolerance;
+    const double metres = context_.numbers().parse(value);
+    if (!(metres >= 0)) {
+        throw Failure(FailureCode::IndexOutOfRange, "ground_tolerance=" + std::string(value) +
+                                                        " is no number of metres from 0 up");
+    }
+    ground_.tolerance = metres;
 }
 
 }  // namespace tl

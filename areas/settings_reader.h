@@ -30,6 +30,9 @@ public:
     //    that is no number as the conversion fails, and either leaves the default in force.
     //  - reconnect: a last character "0" turns the retries of a dropped link off.
     //  - background: the background picture shown at start (relative to the data folder).
+    //  - dem: the folder of the terrain tiles.
+    //  - ground_tolerance: metres from 0 up; any other value is refused with failure 9, a value
+    //    that is no number as the conversion fails, and either leaves the default in force.
     void apply(std::string_view text);
 
 private:
@@ -37,12 +40,14 @@ private:
     void setGridLod(std::string_view value);
     void setLinkDelay(std::string_view value);
     void setPollPeriod(std::string_view value);
+    void setGroundTolerance(std::string_view value);
     std::int16_t value16(std::string_view value) const;
 
     HandlerContext context_;
     Options& options_;
     GridSettings& grid_;
     LinkSettings& link_;
+    GroundSettings& ground_;
     OptionMarks marks_;
 };
 

@@ -7,9 +7,15 @@
 namespace tl {
 
 std::vector<AreaProblem> PreBuildCheck::problems(const std::filesystem::path& areaFile,
-                                                 const NumberText& numbers) {
+                                                 const NumberText& numbers,
+                                                 const GroundCheck* ground) {
     try {
-        return AreaChecker(numbers).check(AreaDocument::read(areaFile, numbers));
+        const AreaDocument document = AreaDocument::read(areaFile, numbers);
+        auto found = AreaChecker(numbers).check(document);
+        if (ground != nullptr) {
+            ground->addTo(found, document);
+        }
+        return found;
     } catch (const Failure&) {
         return {};
     }

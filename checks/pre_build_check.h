@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checks/area_problem.h"
+#include "checks/ground_check.h"
 #include "common/number_text.h"
 
 namespace tl {
@@ -18,8 +19,10 @@ public:
 
     // The problems of the areas of the area file. A file that cannot be read, or the part of it
     // after a line that stops the read, has none: the build itself reports why it cannot read on.
+    // With a ground check, each area's off-ground problem follows its own.
     static std::vector<AreaProblem> problems(const std::filesystem::path& areaFile,
-                                             const NumberText& numbers);
+                                             const NumberText& numbers,
+                                             const GroundCheck* ground = nullptr);
 
     // The text of the box with the buttons Build and Cancel: the first problems, one a line, then
     // "and N more" when there are more.

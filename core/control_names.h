@@ -80,6 +80,7 @@ inline constexpr std::string_view mnuNoBackground = "mnuNoBackground";
 inline constexpr std::array<std::string_view, 4> mnuBackgroundOpacity{
     "mnuBackgroundOpacity(0)", "mnuBackgroundOpacity(1)", "mnuBackgroundOpacity(2)",
     "mnuBackgroundOpacity(3)"};
+inline constexpr std::string_view mnuGroundElevations = "mnuGroundElevations";
 // The Grid LOD entries "LOD  5" to "LOD 15", by index 0 to 10.
 inline constexpr std::array<std::string_view, 11> mnuGridLod{
     "mnuGridLod(0)", "mnuGridLod(1)", "mnuGridLod(2)",  "mnuGridLod(3)",
@@ -100,7 +101,7 @@ inline constexpr std::array all{
 };
 
 // Every menu entry, menu by menu.
-inline constexpr std::array<std::string_view, 30> menuEntries{
+inline constexpr std::array<std::string_view, 31> menuEntries{
     mnuSound,
     mnuPlotPath,
     mnuCounter,
@@ -131,6 +132,7 @@ inline constexpr std::array<std::string_view, 30> menuEntries{
     mnuBackgroundOpacity[1],
     mnuBackgroundOpacity[2],
     mnuBackgroundOpacity[3],
+    mnuGroundElevations,
 };
 
 }  // namespace tl::controls

@@ -17,7 +17,11 @@ std::optional<CommandArguments> CommandArguments::read(const std::vector<std::st
     CommandArguments result;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (takesElevation && arg == "--elevation") {
+        if (takesElevation && arg == "--elevation" && i + 1 < args.size() &&
+            args[i + 1] == "ground") {
+            result.groundElevation = true;
+            ++i;
+        } else if (takesElevation && arg == "--elevation") {
             const auto value =
                 i + 1 < args.size() ? plainNumber(args[i + 1]) : std::optional<double>();
             if (!value) {

@@ -17,6 +17,7 @@ struct CommandArguments {
     std::filesystem::path file;
     std::filesystem::path folder;  // absolute; the program folder when none was given
     std::optional<double> elevation;
+    bool groundElevation = false;  // --elevation ground: the suggested elevation of the terrain
 
     // Reads them; on a wrong command line, returns nothing and sets `problem`.
     static std::optional<CommandArguments> read(const std::vector<std::string>& args,

@@ -7,6 +7,7 @@
 
 #include "common/number_text.h"
 #include "common/program_folder.h"
+#include "core/ground_survey.h"
 
 namespace tl {
 
@@ -14,9 +15,12 @@ namespace tl {
 // to FOLDER's flatten.txt (default: the program folder); M is the elevation of the areas that
 // bring none. `args` start with "--import". Returns the exit status: 0 when every feature was
 // imported; 1 when any was refused (one line each on `err`) or FILE cannot be read as its format
-// (nothing is written then); a wrong command line goes to `usageError`.
+// (nothing is written then); a wrong command line goes to `usageError`. With --elevation ground,
+// the areas that bring none take the suggested elevation of the terrain that `terrain` finds for
+// FOLDER; status 1 when it finds none.
 int runImportCommand(const std::vector<std::string>& args, const ProgramFolder& programFolder,
                      const NumberText& numbers, std::ostream& out, std::ostream& err,
-                     const std::function<int(const std::string&)>& usageError);
+                     const std::function<int(const std::string&)>& usageError,
+                     const GroundSurveyMaker& terrain = {});
 
 }  // namespace tl

@@ -5,6 +5,7 @@
 #include "model/background_choice.h"
 #include "model/build_state.h"
 #include "model/grid_settings.h"
+#include "model/ground_settings.h"
 #include "model/link_settings.h"
 #include "model/map_view.h"
 #include "model/options.h"
@@ -19,6 +20,7 @@ struct ProgramState {
     AircraftPosition aircraft;
     MapView view;
     GridSettings grid;
+    GroundSettings ground;
     LinkSettings link;
     Options options;
     BuildState build;

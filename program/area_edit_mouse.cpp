@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/colour.h"
+#include "common/failure.h"
 #include "core/control_names.h"
 #include "editing/area_hit_test.h"
 #include "editing/edit_refused.h"
@@ -307,9 +308,26 @@ void AreaEditMouse::select(std::optional<std::size_t> area, std::optional<std::s
     }
     const AreaModel& model = editor_.model();
     const EditArea& selected = model.areas[*area_];
-    prompts_->showSelection("Area " + std::to_string(*area_ + 1) + " \"" + selected.name +
-                            "\", elevation " + model.effectiveElevation(*area_).value_or("none") +
-                            " m, " + std::to_string(selected.vertices.size()) + " vertices");
+    std::string text = "Area " + std::to_string(*area_ + 1) + " \"" + selected.name +
+                       "\", elevation " + model.effectiveElevation(*area_).value_or("none") +
+                       " m, " + std::to_string(selected.vertices.size()) + " vertices";
+    if (ground_) {
+        std::vector<GroundSurvey::Point> vertices;
+        for (const AreaTable::Vertex& v : selected.vertices) {
+            vertices.push_back({v.lat, v.lon});
+        }
+        text += ground_->tooltip(vertices, selectedElevation(model));
+    }
+    prompts_->showSelection(text);
+}
+
+std::optional<double> AreaEditMouse::selectedElevation(const AreaModel& model) const {
+    const auto text = area_ ? model.effectiveElevation(*area_) : std::nullopt;
+    try {
+        return text ? std::optional<double>(numbers_.parse(*text)) : std::nullopt;
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
 }
 
 void AreaEditMouse::refresh() {
@@ -340,12 +358,18 @@ void AreaEditMouse::drawSelection() {
         }
         return state_.areas.areaPoints(number, vertex);
     };
+    const std::optional<double> elevation =
+        ground_ ? selectedElevation(editor_.model()) : std::nullopt;
     surface_.setPenWidth(2);
     for (std::int32_t v = 1; v <= count; ++v) {
         const AreaTable::Vertex from = at(v);
         const AreaTable::Vertex to = at(v == count ? 1 : v + 1);
+        const std::optional<Colour> stepColour =
+            elevation ? ground_->edgeColour({from.lat, from.lon}, {to.lat, to.lon}, *elevation)
+                      : std::nullopt;
         surface_.setCurrentPoint(static_cast<float>(from.lon), static_cast<float>(from.lat));
-        surface_.lineTo(static_cast<float>(to.lon), static_cast<float>(to.lat), highlight);
+        surface_.lineTo(static_cast<float>(to.lon), static_cast<float>(to.lat),
+                        stepColour.value_or(highlight));
     }
     surface_.setPenWidth(5);
     for (std::int32_t v = 1; v <= count; ++v) {

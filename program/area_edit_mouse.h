@@ -16,6 +16,7 @@
 #include "editing/area_hit_test.h"
 #include "map/map_mouse.h"
 #include "model/area_table.h"
+#include "program/selection_ground.h"
 
 namespace tl {
 
@@ -41,6 +42,9 @@ public:
     void attachPrompts(EditPrompts& prompts) { prompts_ = &prompts; }
     // What "Move Aircraft Here" uses; without it the entry is not offered.
     void attachPlacement(AircraftPlacement& placement) { placement_ = &placement; }
+    // The terrain data: the tooltip adds the selected area's ground figures, and its edges are
+    // drawn in the colour of their step.
+    void attachGround(GroundSurvey& survey) { ground_.emplace(survey); }
 
     void mnuEditAreas_Click();
     void picMap_MouseDown(const MouseEvent& event);
@@ -66,6 +70,8 @@ private:
 
     AreaTable::Vertex mapPosition(float x, float y) const;
     AreaHit hitAt(const MouseEvent& event);
+    // The selected area's elevation as a number; none when it has none or it is no number.
+    std::optional<double> selectedElevation(const AreaModel& model) const;
     void pressLeft(const MouseEvent& event);
     // Whether the release ends a right click: pressed and released at one place.
     bool rightClick(const MouseEvent& release) const;
@@ -91,6 +97,7 @@ private:
     AreaEditor& editor_;
     EditPrompts* prompts_ = nullptr;
     AircraftPlacement* placement_ = nullptr;
+    std::optional<SelectionGround> ground_;
 
     std::optional<std::size_t> area_;
     std::optional<std::size_t> vertex_;

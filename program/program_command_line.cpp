@@ -5,6 +5,8 @@
 #include "common/number_text.h"
 #include "interchange/export_command.h"
 #include "interchange/import_command.h"
+#include "program/ground_command.h"
+#include "scasm/batch_launcher.h"
 #include "scasm/command_folder.h"
 #include "scasm/command_line.h"
 #include "scasm/decimal_mark.h"
@@ -27,9 +29,14 @@ std::optional<int> runProgramCommandLine(const std::vector<std::string>& args,
         return runExportCommand(args, folder, numbers, out, err, usage);
     }
     if (args.front() == "--import") {
-        return runImportCommand(args, folder, numbers, out, err, usage);
+        return runImportCommand(args, folder, numbers, out, err, usage,
+                                terrainOfFolders(numbers, err));
     }
-    return runCommandLine(args, folder, out, err);
+    if (args.front() == "--ground") {
+        return runGroundCommand(args, folder, numbers, out, err);
+    }
+    BatchLauncher launcher;
+    return runCommandLine(args, folder, out, err, launcher, groundCheckOfFolders(numbers, err));
 }
 
 }  // namespace tl

@@ -10,6 +10,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
                        ProgramFolder folder, NumberText numbers, const Clock& clock)
     : folder_(std::move(folder)),
       numbers_(numbers),
+      terrain_(folder_.path(), state_.ground, mapper_),
       errors_(window),
       context_(window, errors_, folder_, numbers_, state_),
       client_(transport, [&window](const std::string& text) { window.showMessage(text); }),
@@ -33,11 +34,21 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       build_(context_, launcher),
       areasMenu_(context_, chooser, areaFile_, painter_),
       background_(context_, chooser, painter_),
+      groundElevations_(context_, terrain_, editor_, painter_),
       mainLoop_(window, pump, errors_, client_, link_, tracker_, clock, state_.link) {
     link_.attachMap(scale_);
     painter_.setOverlay([this] { editMouse_.drawSelection(); });
     painter_.setUnderlay([this] { outlines_.draw(); });
     editMouse_.attachPlacement(mover_);
+    editMouse_.attachGround(terrain_);
+    // The terrain is the program's own: the check shares it without owning it.
+    build_.checkGround([this](const std::filesystem::path&) -> std::optional<GroundCheck> {
+        if (state_.ground.tolerance <= 0 || !terrain_.hasTerrain()) {
+            return std::nullopt;
+        }
+        return GroundCheck(std::shared_ptr<GroundSurvey>(std::shared_ptr<void>(), &terrain_),
+                           state_.ground.tolerance, numbers_);
+    });
 }
 
 }  // namespace tl

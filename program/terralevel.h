@@ -12,6 +12,7 @@
 #include "core/error_reporter.h"
 #include "core/event_pump.h"
 #include "core/file_chooser.h"
+#include "core/ground_table_view.h"
 #include "core/handler_context.h"
 #include "core/map_surface.h"
 #include "core/process_launcher.h"
@@ -27,6 +28,7 @@
 #include "program/area_edit_mouse.h"
 #include "program/areas_menu.h"
 #include "program/background_image.h"
+#include "program/ground_elevations.h"
 #include "program/main_loop.h"
 #include "scasm/build_command.h"
 #include "scasm/checked_new_area.h"
@@ -36,6 +38,8 @@
 #include "simlink/link_control.h"
 #include "simlink/position_reader.h"
 #include "simlink/position_tracker.h"
+#include "terrain/system_file_mapper.h"
+#include "terrain/terrain_data.h"
 
 namespace tl {
 
@@ -107,11 +111,14 @@ public:
     void mnuBackgroundOpacity_Click(int index) override {
         background_.mnuBackgroundOpacity_Click(index);
     }
+    void mnuGroundElevations_Click() override { groundElevations_.mnuGroundElevations_Click(); }
 
     // The questions that area editing asks; without them it offers no area menu.
     void attachEditPrompts(EditPrompts& prompts) { editMouse_.attachPrompts(prompts); }
     // Where the background picture is drawn; without it the background entries do nothing.
     void attachBackground(BackgroundLayer& layer) { background_.attachLayer(layer); }
+    // Where Ground Elevations shows its table; without it the entry does nothing.
+    void attachGroundTableView(GroundTableView& view) { groundElevations_.attachView(view); }
 
     // The state, for tests and tools.
     const ProgramState& state() const { return state_; }
@@ -129,6 +136,8 @@ private:
     const NumberText numbers_;
 
     ProgramState state_;
+    SystemFileMapper mapper_;
+    TerrainData terrain_;
     ErrorReporter errors_;
     HandlerContext context_;
     FsuipcClient client_;
@@ -152,6 +161,7 @@ private:
     BuildCommand build_;
     AreasMenu areasMenu_;
     BackgroundImage background_;
+    GroundElevations groundElevations_;
     MainLoop mainLoop_;
 };
 

@@ -35,7 +35,9 @@ BuildCommand::BuildCommand(const HandlerContext& context, ProcessLauncher& launc
       writer_(state_, folder_, numbers_) {}
 
 void BuildCommand::cmdCreateBGL_Click() {
-    const auto problems = PreBuildCheck::problems(folder_.file(files::areaFile), numbers_);
+    const auto ground = groundCheck_ ? groundCheck_(folder_.path()) : std::optional<GroundCheck>();
+    const auto problems = PreBuildCheck::problems(folder_.file(files::areaFile), numbers_,
+                                                  ground ? &*ground : nullptr);
     if (!problems.empty() && !window_.ask(PreBuildCheck::question(problems), "Build", "Cancel")) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "checks/ground_check.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "common/write_behind.h"
@@ -32,6 +33,9 @@ public:
     // Checks the areas first; when they have problems, builds only when the user answers Build.
     void cmdCreateBGL_Click();
 
+    // The checks before the build add the ground check that `maker` makes for the folder.
+    void checkGround(GroundCheckMaker maker) { groundCheck_ = std::move(maker); }
+
     // The build; with startBatch false every file is written but the batch is not started.
     Outcome build(bool startBatch);
 
@@ -58,6 +62,7 @@ private:
     BuildState& state_;
     const ProgramFolder& folder_;
     const NumberText& numbers_;
+    GroundCheckMaker groundCheck_;
     ErrorReporter& reporter_;
     ProcessLauncher& launcher_;
     Window& window_;

@@ -1,9 +1,7 @@
 #include "scasm/check_command.h"
 
 #include "areas/area_document.h"
-#include "areas/file_names.h"
 #include "checks/area_checker.h"
-#include "common/failure.h"
 #include "common/number_text.h"
 #include "scasm/command_folder.h"
 #include "scasm/decimal_mark.h"
@@ -11,20 +9,22 @@
 namespace tl {
 
 int runCheck(const std::vector<std::string>& args, const ProgramFolder& programFolder,
-             std::ostream& out, std::ostream& err) {
+             std::ostream& out, std::ostream& err, const GroundCheckMaker& ground) {
     const auto arguments = CommandFolder::parse(args, "--check", {}, programFolder, err);
     if (!arguments) {
         return 2;
     }
     const NumberText numbers(regionalDecimalMark());
-    AreaDocument document;
-    try {
-        document = AreaDocument::read(arguments->folder / files::areaFile, numbers);
-    } catch (const Failure& failure) {
-        err << "terralevel: " << failure.description() << "\n";
+    const auto read = CommandFolder::readAreas(arguments->folder, numbers, err);
+    if (!read) {
         return 3;
     }
-    const auto problems = AreaChecker(numbers).check(document);
+    const AreaDocument& document = *read;
+    auto problems = AreaChecker(numbers).check(document);
+    if (const auto groundCheck =
+            ground ? ground(arguments->folder) : std::optional<GroundCheck>()) {
+        groundCheck->addTo(problems, document);
+    }
     for (const AreaProblem& problem : problems) {
         out << problem.text() << "\n";
     }

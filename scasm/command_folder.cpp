@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "areas/file_names.h"
+#include "common/failure.h"
+
 namespace tl {
+
+std::optional<AreaDocument> CommandFolder::readAreas(const std::filesystem::path& folder,
+                                                     const NumberText& numbers, std::ostream& err) {
+    try {
+        return AreaDocument::read(folder / files::areaFile, numbers);
+    } catch (const Failure& failure) {
+        err << "terralevel: " << failure.description() << "\n";
+        return std::nullopt;
+    }
+}
 
 bool CommandFolder::Arguments::has(const std::string& flag) const {
     return std::find(flags.begin(), flags.end(), flag) != flags.end();

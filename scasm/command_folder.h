@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "areas/area_document.h"
+#include "common/number_text.h"
 #include "common/program_folder.h"
 
 namespace tl {
@@ -27,6 +29,10 @@ public:
                                           const std::string& option,
                                           const std::vector<std::string>& flags,
                                           const ProgramFolder& programFolder, std::ostream& err);
+
+    // The areas of the folder's flatten.txt; nothing after telling `err` why it cannot be read.
+    static std::optional<AreaDocument> readAreas(const std::filesystem::path& folder,
+                                                 const NumberText& numbers, std::ostream& err);
 
     // Tells `err` what is wrong with the command line; returns the status for it, 2.
     static int usageError(std::ostream& err, const std::string& problem);

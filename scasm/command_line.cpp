@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* helpText =
     "Usage: terralevel [--folder DIR] [--build [FOLDER] [--no-start] [--strict]]\n"
-    "                  [--check [FOLDER]] [--help] [--version]\n"
+    "                  [--check [FOLDER]] [--ground [FOLDER]] [--help] [--version]\n"
     "       terralevel --export FILE [FOLDER]\n"
     "       terralevel --import FILE [FOLDER] [--elevation M]\n"
     "\n"
@@ -41,8 +41,17 @@ constexpr const char* helpText =
     "                    problem: flatten.txt:LINE: area 'NAME': PROBLEM, LINE being the\n"
     "                    area's '#' line and PROBLEM one of too-few-vertices, clockwise,\n"
     "                    self-crossing, repeated-vertex, zero-area, elevation-out-of-range\n"
+    "                    or, where terrain tiles cover the area, off-ground (see --ground),\n"
     "                    with its explanation. Exit status 0: no problem; 1: problems;\n"
     "                    2: a wrong command line; 3: flatten.txt missing or unreadable.\n"
+    "  --ground [FOLDER] Print the ground under each area of FOLDER's flatten.txt from the\n"
+    "                    SRTM .hgt tiles in FOLDER's dem folder (or flatten.ini's dem=PATH):\n"
+    "                    a header line, then one tab-separated line per area: name,\n"
+    "                    elevation, ground minimum, median, maximum, largest edge step,\n"
+    "                    suggested elevation, in metres. Exit status 0: every area\n"
+    "                    covered; 1: an area lies (partly) outside the tiles or over voids\n"
+    "                    only; 2: a wrong command line; 3: no tiles, or flatten.txt\n"
+    "                    missing or unreadable.\n"
     "  --export FILE [FOLDER]\n"
     "                    Write the areas of FOLDER's flatten.txt to FILE as GeoJSON (.geojson,\n"
     "                    .json) or KML (.kml).\n"
@@ -50,7 +59,9 @@ constexpr const char* helpText =
     "                    Append the areas of a GeoJSON or KML FILE to FOLDER's flatten.txt, each\n"
     "                    after the checks of New Area; every refused feature is named on\n"
     "                    standard error.\n"
-    "  --elevation M     With --import: the elevation in metres of areas that bring none.\n"
+    "  --elevation M     With --import: the elevation in metres of areas that bring none;\n"
+    "                    --elevation ground: each such area's suggested elevation (see\n"
+    "                    --ground).\n"
     "  --folder DIR      Keep the files (flatten.txt, flatten.ini, Tilebound.dat, ...) in DIR,\n"
     "                    made with the default flatten.ini when it is missing.\n"
     "  --help, -h        Show this help.\n"
@@ -67,7 +78,7 @@ constexpr const char* helpText =
     "run by wine if wine is installed.\n";
 
 int build(const std::vector<std::string>& args, const ProgramFolder& programFolder,
-          std::ostream& err, ProcessLauncher& launcher) {
+          std::ostream& err, ProcessLauncher& launcher, const GroundCheckMaker& groundCheck) {
     const auto arguments =
         CommandFolder::parse(args, "--build", {"--no-start", "--strict"}, programFolder, err);
     if (!arguments) {
@@ -76,7 +87,9 @@ int build(const std::vector<std::string>& args, const ProgramFolder& programFold
     const bool start = !arguments->has("--no-start");
     const ProgramFolder target(arguments->folder);
     const NumberText numbers(regionalDecimalMark());
-    const auto problems = PreBuildCheck::problems(target.file(files::areaFile), numbers);
+    const auto ground = groundCheck ? groundCheck(target.path()) : std::optional<GroundCheck>();
+    const auto problems =
+        PreBuildCheck::problems(target.file(files::areaFile), numbers, ground ? &*ground : nullptr);
     for (const AreaProblem& problem : problems) {
         err << problem.text() << "\n";
     }
@@ -102,7 +115,8 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Pr
 }
 
 std::optional<int> runCommandLine(const std::vector<std::string>& args, const ProgramFolder& folder,
-                                  std::ostream& out, std::ostream& err, ProcessLauncher& launcher) {
+                                  std::ostream& out, std::ostream& err, ProcessLauncher& launcher,
+                                  const GroundCheckMaker& ground) {
     // Single-dash arguments belong to the window system (-platform, -style, ...).
     if (args.empty() || (args.front() != "-h" && args.front().rfind("--", 0) != 0)) {
         return std::nullopt;
@@ -117,10 +131,10 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Pr
         return 0;
     }
     if (std::find(args.begin(), args.end(), "--build") != args.end()) {
-        return build(args, folder, err, launcher);
+        return build(args, folder, err, launcher, ground);
     }
     if (std::find(args.begin(), args.end(), "--check") != args.end()) {
-        return runCheck(args, folder, out, err);
+        return runCheck(args, folder, out, err, ground);
     }
     if (args.front() == "--no-start" || args.front() == "--strict") {
         return CommandFolder::usageError(err, args.front() + " goes with --build");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/ground_check.h"
 #include "common/program_folder.h"
 #include "core/process_launcher.h"
 
@@ -21,8 +22,10 @@ namespace tl {
 std::optional<int> runCommandLine(const std::vector<std::string>& args, const ProgramFolder& folder,
                                   std::ostream& out, std::ostream& err);
 
-// The same, starting the batch through `launcher`.
+// The same, starting the batch through `launcher`; the checks of --build and --check add the
+// ground check that `ground` makes for the folder, when it makes one.
 std::optional<int> runCommandLine(const std::vector<std::string>& args, const ProgramFolder& folder,
-                                  std::ostream& out, std::ostream& err, ProcessLauncher& launcher);
+                                  std::ostream& out, std::ostream& err, ProcessLauncher& launcher,
+                                  const GroundCheckMaker& ground = {});
 
 }  // namespace tl

@@ -11,7 +11,7 @@ declare -A layer=(
     [core]=2
     [areas]=3
     [checks]=4
-    [map]=5 [simlink]=5 [scasm]=5 [interchange]=5 [editing]=5 [tilebound]=5
+    [map]=5 [simlink]=5 [scasm]=5 [interchange]=5 [editing]=5 [terrain]=5 [tilebound]=5
     [program]=6 [tools]=6
     [ui]=7
     [app]=8

@@ -53,6 +53,7 @@ constexpr std::array menus{
     Route{controls::mnuShowCoverage, &WindowEvents::mnuShowCoverage_Click},
     Route{controls::mnuBackgroundImage, &WindowEvents::mnuBackgroundImage_Click},
     Route{controls::mnuNoBackground, &WindowEvents::mnuNoBackground_Click},
+    Route{controls::mnuGroundElevations, &WindowEvents::mnuGroundElevations_Click},
 };
 
 template <std::size_t N>

@@ -149,6 +149,7 @@ constexpr std::array areasEntries{
     MenuEntrySpec{controls::mnuBackgroundOpacity[1], "Background 50 %", false},
     MenuEntrySpec{controls::mnuBackgroundOpacity[2], "Background 75 %", false},
     MenuEntrySpec{controls::mnuBackgroundOpacity[3], "Background 100 %", true},
+    MenuEntrySpec{controls::mnuGroundElevations, "Ground Elevations...", false, false},
 };
 
 constexpr std::array menuTable{

@@ -211,6 +211,41 @@ TEST_F(SettingsReaderTest, LinkLines) {
     }
 }
 
+TEST_F(SettingsReaderTest, GroundLines) {
+    struct Case {
+        const char* text;
+        const char* demFolder;
+        double tolerance;
+        int failure;  // 0: none
+    };
+    const std::vector<Case> cases{
+        {"", "", 10, 0},
+        {"dem=D:\\terrain\\srtm", "D:\\terrain\\srtm", 10, 0},
+        {"dem=tiles\nground_tolerance=2.5", "tiles", 2.5, 0},
+        {"ground_tolerance=0", "", 0, 0},
+        {"ground_tolerance= 25 ", "", 25, 0},
+        // Below 0, or no number: the default, and the reading stops.
+        {"ground_tolerance=-1\ndem=tiles", "", 10, 9},
+        {"ground_tolerance=5\nground_tolerance=high", "", 10, 13},
+        {"ground_tolerance=", "", 10, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(failureApplying(c.text), c.failure);
+        EXPECT_EQ(state.ground.demFolder, c.demFolder);
+        EXPECT_EQ(state.ground.tolerance, c.tolerance);
+    }
+}
+
+TEST_F(SettingsReaderTest, AGroundToleranceBelowZeroIsReportedWithItsLine) {
+    temp.write("flatten.ini", "ground_tolerance=-3\r\n");
+    reader.readSettings();
+    expectOneReport(window, "Read Settings", 9);
+    EXPECT_NE(window.messages[0].find("flatten.ini, line 1"), std::string::npos);
+    EXPECT_NE(window.messages[0].find("ground_tolerance=-3"), std::string::npos);
+    EXPECT_EQ(state.ground.tolerance, 10);
+}
+
 TEST_F(SettingsReaderTest, APollOutsideTheRangeIsReportedWithItsLine) {
     temp.write("flatten.ini", "reconnect=0\r\npoll=5\r\nnumbers=1\r\n");
     reader.readSettings();

@@ -278,7 +278,8 @@ TEST_F(MainWindowLayout, MenusWithTheirEntriesAndMarks) {
           {"mnuBackgroundOpacity(0)", "Background 25 %", false, true},
           {"mnuBackgroundOpacity(1)", "Background 50 %", false, true},
           {"mnuBackgroundOpacity(2)", "Background 75 %", false, true},
-          {"mnuBackgroundOpacity(3)", "Background 100 %", true, true}}},
+          {"mnuBackgroundOpacity(3)", "Background 100 %", true, true},
+          {"mnuGroundElevations", "Ground Elevations...", false, false}}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), std::size(menus));

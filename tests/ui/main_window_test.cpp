@@ -312,6 +312,7 @@ TEST_F(MainWindowTest, MenuEntriesReachTheirHandlersAndLeaveTheMarkToThem) {
         {"mnuNoBackground", "mnuNoBackground_Click"},
         {"mnuBackgroundOpacity(0)", "mnuBackgroundOpacity_Click(0)"},
         {"mnuBackgroundOpacity(3)", "mnuBackgroundOpacity_Click(3)"},
+        {"mnuGroundElevations", "mnuGroundElevations_Click"},
     };
     window.show();
     for (const Case& c : cases) {

@@ -64,6 +64,7 @@ public:
     void mnuBackgroundOpacity_Click(int index) override {
         record("mnuBackgroundOpacity_Click(" + std::to_string(index) + ")");
     }
+    void mnuGroundElevations_Click() override { record("mnuGroundElevations_Click"); }
 
 private:
     void record(const std::string& name) {
