@@ -21,6 +21,7 @@
 #include "ui/qt_edit_prompts.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_file_chooser.h"
+#include "ui/qt_import_prompts.h"
 #include "ui/qt_map_surface.h"
 #include "ui/window_layout.h"
 #ifdef _WIN32
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     tl::QtEditPrompts prompts(
         *window.widget()->findChild<QWidget*>(tl::toQString(tl::controls::picMap)));
     program.attachEditPrompts(prompts);
+    tl::QtImportPrompts importPrompts(window.widget());
+    program.attachImportPrompts(importPrompts);
     window.setEvents(program);
     program.Main();
     return 0;

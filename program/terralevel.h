@@ -95,6 +95,8 @@ public:
 
     // The questions that area editing asks; without them it offers no area menu.
     void attachEditPrompts(EditPrompts& prompts) { editMouse_.attachPrompts(prompts); }
+    // The questions that Import Areas... asks about what a file lacks.
+    void attachImportPrompts(ImportPrompts& prompts) { areasMenu_.attachPrompts(prompts); }
 
     // The state, for tests and tools.
     const ProgramState& state() const { return state_; }
