@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     tl::QtEditPrompts prompts(
         *window.widget()->findChild<QWidget*>(tl::toQString(tl::controls::picMap)));
     program.attachEditPrompts(prompts);
-    tl::QtImportPrompts importPrompts(window.widget());
+    tl::QtImportPrompts importPrompts(window.widget(), prompts);
     program.attachImportPrompts(importPrompts);
     window.setEvents(program);
     program.Main();

@@ -26,18 +26,4 @@ std::optional<std::size_t> QtImportPrompts::chooseField(std::string_view prompt,
     return static_cast<std::size_t>(index);
 }
 
-std::optional<std::string> QtImportPrompts::askElevation(std::string_view prompt,
-                                                         std::string_view initial) {
-    if (parent_.isNull()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent_, "Terralevel", toQString(prompt),
-                                               QLineEdit::Normal, toQString(initial), &ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return toLocalText(text);
-}
-
 }  // namespace tl
