@@ -75,7 +75,9 @@ TEST_P(RoundTripTest, GivesBackEveryPolygonAndRefusesLinesAndPoints) {
               std::string::npos)
         << outcome.refusals[0];
     EXPECT_NE(outcome.refusals[1].find("\"Carried\": a point is no area"), std::string::npos);
-    EXPECT_NE(outcome.refusals[2].find("\"Z\xC3\xBCrich Ost\": "), std::string::npos);
+    // The name, local text, reads differently under Windows' code page; the reason does not.
+    EXPECT_NE(outcome.refusals[2].find(" Ost\": it has no geometry"), std::string::npos)
+        << outcome.refusals[2];
     EXPECT_NE(outcome.refusals[3].find("\"Pad\": a point is no area"), std::string::npos);
     original.areas = {original.areas[0], original.areas[5]};
     expectSameAreas(back, original);
