@@ -22,6 +22,7 @@
 #include "ui/qt_event_pump.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_ground_table_view.h"
+#include "ui/qt_import_prompts.h"
 #include "ui/qt_map_surface.h"
 #include "ui/window_layout.h"
 #ifdef _WIN32
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     program.attachBackground(window.surface().background());
     tl::QtGroundTableView groundTable(*window.widget());
     program.attachGroundTableView(groundTable);
+    tl::QtImportPrompts importPrompts(window.widget(), prompts);
+    program.attachImportPrompts(importPrompts);
     window.setEvents(program);
     program.Main();
     return 0;

@@ -47,7 +47,7 @@ void importFullFile(benchmark::State& state, const char* name) {
         tl::TextFile::remove(areaFile);
         state.ResumeTiming();
         const auto outcome = tl::AreaImport::append(tl::AreaImport::readFile(file.exported),
-                                                    areaFile, file.numbers, std::nullopt);
+                                                    areaFile, file.numbers, {});
         if (outcome.imported != 128) {
             state.SkipWithError("not every area was imported");
         }

@@ -18,7 +18,7 @@ std::string AreaExport::text(const std::vector<AreaRecord>& areas, InterchangeFo
 AreaExport::Outcome AreaExport::run(const std::filesystem::path& areaFile,
                                     const std::filesystem::path& target,
                                     const NumberText& numbers) {
-    const InterchangeFormat format = requireInterchangeFormat(target);
+    const InterchangeFormat format = requireInterchangeFormat(target, InterchangeUse::Export);
     const AreaDocument document = AreaDocument::parse(NamedFile::read(areaFile), numbers);
     if (document.failure) {
         throw InterchangeError(document.failure->description() + "; nothing was exported");

@@ -11,17 +11,23 @@ namespace tl {
 
 std::optional<CommandArguments> CommandArguments::read(const std::vector<std::string>& args,
                                                        const ProgramFolder& programFolder,
-                                                       bool takesElevation, std::string& problem) {
+                                                       bool importing, std::string& problem) {
     const std::string& option = args.front();
     std::vector<std::string> positional;
     CommandArguments result;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (takesElevation && arg == "--elevation" && i + 1 < args.size() &&
-            args[i + 1] == "ground") {
+        if (importing && arg == "--name-field") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                problem = "--name-field needs the name of a field";
+                return std::nullopt;
+            }
+            result.nameField = args[++i];
+        } else if (importing && arg == "--elevation" && i + 1 < args.size() &&
+                   args[i + 1] == "ground") {
             result.groundElevation = true;
             ++i;
-        } else if (takesElevation && arg == "--elevation") {
+        } else if (importing && arg == "--elevation") {
             const auto value =
                 i + 1 < args.size() ? plainNumber(args[i + 1]) : std::optional<double>();
             if (!value) {
@@ -47,7 +53,8 @@ std::optional<CommandArguments> CommandArguments::read(const std::vector<std::st
     }
     result.file = positional[0];
     try {
-        requireInterchangeFormat(result.file);
+        requireInterchangeFormat(result.file,
+                                 importing ? InterchangeUse::Import : InterchangeUse::Export);
     } catch (const InterchangeError& error) {
         problem = error.what();
         return std::nullopt;
@@ -64,11 +71,11 @@ std::optional<CommandArguments> CommandArguments::read(const std::vector<std::st
 }
 
 int CommandArguments::run(const std::vector<std::string>& args, const ProgramFolder& programFolder,
-                          bool takesElevation, std::ostream& err,
+                          bool importing, std::ostream& err,
                           const std::function<int(const std::string&)>& usageError,
                           const std::function<int(const CommandArguments&)>& command) {
     std::string problem;
-    const auto arguments = read(args, programFolder, takesElevation, problem);
+    const auto arguments = read(args, programFolder, importing, problem);
     if (!arguments) {
         return usageError(problem);
     }

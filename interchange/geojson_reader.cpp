@@ -109,7 +109,7 @@ ForeignFile::Part outerRing(Cursor& at, std::size_t& holes) {
     if (!at.enter() || at.leave()) {
         throw FeatureProblem("a polygon has no ring");
     }
-    ForeignFile::Part ring{positions(at), std::nullopt};
+    ForeignFile::Part ring{ForeignFile::Part::Shape::Ring, positions(at), std::nullopt};
     while (!at.leave()) {
         at.skip();
         ++holes;
@@ -117,14 +117,26 @@ ForeignFile::Part outerRing(Cursor& at, std::size_t& holes) {
     return ring;
 }
 
-std::vector<ForeignFile::Part> parts(const Json& geometry, const GeoJsonDocument& document,
-                                     std::size_t& holes) {
+// Adds the parts of one geometry, those of a GeometryCollection's members in order.
+void addParts(const Json& geometry, const GeoJsonDocument& document,
+              std::vector<ForeignFile::Part>& result, std::size_t& holes) {
+    using Shape = ForeignFile::Part::Shape;
     if (geometry.is_null()) {
-        return {ForeignFile::Part{}};
+        return;
     }
     const std::string type = textOf(geometry, "type");
-    if (type != "Point" && type != "LineString" && type != "MultiLineString" && type != "Polygon" &&
-        type != "MultiPolygon") {
+    if (type == "GeometryCollection") {
+        const auto members = geometry.find("geometries");
+        if (members == geometry.end() || !members->is_array()) {
+            throw FeatureProblem("the GeometryCollection holds no list of geometries");
+        }
+        for (const Json& member : *members) {
+            addParts(member, document, result, holes);
+        }
+        return;
+    }
+    if (type != "Point" && type != "MultiPoint" && type != "LineString" &&
+        type != "MultiLineString" && type != "Polygon" && type != "MultiPolygon") {
         throw FeatureProblem("the geometry \"" + type + "\" is not a polygon, line or point");
     }
     const auto found = geometry.find("coordinates");
@@ -135,22 +147,24 @@ std::vector<ForeignFile::Part> parts(const Json& geometry, const GeoJsonDocument
         throw FeatureProblem("the geometry " + type + " has no coordinates");
     }
     Cursor at(*tokens);
-    std::vector<ForeignFile::Part> result;
     if (type == "Point") {
-        result.push_back({{position(at)}, std::nullopt});
+        result.push_back({Shape::Point, {position(at)}, std::nullopt});
     } else if (type == "LineString") {
-        result.push_back({positions(at), std::nullopt});
+        result.push_back({Shape::Line, positions(at), std::nullopt});
     } else if (type == "Polygon") {
         result.push_back(outerRing(at, holes));
     } else {
         at.enter();
         while (!at.leave()) {
-            result.push_back(type == "MultiLineString"
-                                 ? ForeignFile::Part{positions(at), std::nullopt}
-                                 : outerRing(at, holes));
+            if (type == "MultiPoint") {
+                result.push_back({Shape::Point, {position(at)}, std::nullopt});
+            } else if (type == "MultiLineString") {
+                result.push_back({Shape::Line, positions(at), std::nullopt});
+            } else {
+                result.push_back(outerRing(at, holes));
+            }
         }
     }
-    return result;
 }
 
 std::optional<double> elevation(const Json& properties) {
@@ -172,12 +186,20 @@ std::optional<double> elevation(const Json& properties) {
     return std::nullopt;
 }
 
-std::string nameOf(const Json& properties) {
-    const auto found = properties.find("name");
-    if (found != properties.end() && found->is_number()) {
-        return found->dump();
+// The properties that hold a text or a number, as text.
+ForeignFile::Fields fieldsOf(const Json& properties) {
+    ForeignFile::Fields fields;
+    if (!properties.is_object()) {
+        return fields;
     }
-    return textOf(properties, "name");
+    for (const auto& [key, value] : properties.items()) {
+        if (value.is_string()) {
+            fields.emplace_back(key, value.get<std::string>());
+        } else if (value.is_number()) {
+            fields.emplace_back(key, value.dump());
+        }
+    }
+    return fields;
 }
 
 void readFeature(const Json& feature, const GeoJsonDocument& document, std::size_t number,
@@ -190,13 +212,15 @@ void readFeature(const Json& feature, const GeoJsonDocument& document, std::size
         }
         const auto properties = feature.find("properties");
         const Json& values = properties != feature.end() ? *properties : none;
-        name = nameOf(values);
+        ForeignFile::Fields fields = fieldsOf(values);
+        name = ForeignFile::nameIn(fields);
         const std::optional<double> height = elevation(values);
         const auto geometry = feature.find("geometry");
         std::size_t holes = 0;
-        std::vector<ForeignFile::Part> list =
-            parts(geometry != feature.end() ? *geometry : none, document, holes);
-        file.addFeature(featureKind, number, name, height, std::move(list), holes);
+        std::vector<ForeignFile::Part> list;
+        addParts(geometry != feature.end() ? *geometry : none, document, list, holes);
+        file.addFeature(featureKind, number, name, std::move(fields), height, std::move(list),
+                        holes);
     } catch (const FeatureProblem& problem) {
         file.refuse(featureKind, number, name, problem.what());
     }

@@ -9,8 +9,9 @@
 namespace tl {
 
 // The areas of a GeoJSON FeatureCollection or Feature: each Polygon's outer ring, each polygon of
-// a MultiPolygon, each LineString (closed or open), each Point, and a Feature without a geometry
-// as an area without vertices. Holes are passed over with a warning.
+// a MultiPolygon, each closed LineString, in GeometryCollections too. Points, open lines and
+// features without a geometry are refused; holes are passed over with a warning. A feature's name
+// is the first of its properties name, Name, NAME and title that is not empty.
 class GeoJsonReader {
 public:
     // Deeper nesting is refused before it is built.

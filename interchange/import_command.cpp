@@ -26,16 +26,22 @@ int runImportCommand(const std::vector<std::string>& args, const ProgramFolder& 
                     err << "terralevel: " << warning << "\n";
                 }
             }
-            const AreaImport::Outcome outcome =
-                AreaImport::append(file, areaFile, numbers, arguments.elevation);
+            const AreaImport::Outcome outcome = AreaImport::append(
+                file, areaFile, numbers, {arguments.elevation, arguments.nameField});
             for (const std::string& warning : outcome.warnings) {
                 err << "terralevel: " << warning << "\n";
             }
             for (const std::string& refusal : outcome.refusals) {
                 err << "terralevel: not imported: " << refusal << "\n";
             }
-            out << outcome.imported << (outcome.imported == 1 ? " area" : " areas")
-                << " imported into " << areaFile.string() << "\n";
+            if (!arguments.elevation && AreaImport::lacksElevation(file)) {
+                err << "terralevel: add --elevation M to give the areas that bring no elevation "
+                       "one of M metres\n";
+            }
+            out << outcome.summary() << " into " << areaFile.string() << "\n";
+            for (const std::string& note : outcome.notes()) {
+                out << note << "\n";
+            }
             return outcome.refusals.empty() ? 0 : 1;
         });
 }

@@ -39,9 +39,12 @@ bool heldAbsolute(const Tree& geometry) {
     return mode != nullptr && trimmed(mode->data()) == "absolute";
 }
 
+using Shape = ForeignFile::Part::Shape;
+
 // One coordinates text: tuples lon,lat[,alt] separated by any white space.
-ForeignFile::Part part(std::string_view text, bool absolute) {
+ForeignFile::Part part(std::string_view text, Shape shape, bool absolute) {
     ForeignFile::Part result;
+    result.shape = shape;
     std::optional<double> altitude;
     bool oneAltitude = absolute;
     for (std::size_t start = text.find_first_not_of(blanks); start != std::string_view::npos;
@@ -77,12 +80,13 @@ ForeignFile::Part part(std::string_view text, bool absolute) {
     return result;
 }
 
-ForeignFile::Part coordinatesOf(const Tree& geometry, std::string_view type, bool absolute) {
+ForeignFile::Part coordinatesOf(const Tree& geometry, std::string_view type, Shape shape,
+                                bool absolute) {
     const Tree* coordinates = child(geometry, "coordinates");
     if (coordinates == nullptr) {
         throw FeatureProblem("a " + std::string(type) + " holds no coordinates");
     }
-    return part(coordinates->data(), absolute);
+    return part(coordinates->data(), shape, absolute);
 }
 
 void geometry(std::string_view type, const Tree& node, std::vector<ForeignFile::Part>& parts,
@@ -93,12 +97,15 @@ void geometry(std::string_view type, const Tree& node, std::vector<ForeignFile::
         if (ring == nullptr) {
             throw FeatureProblem("a Polygon holds no outer ring");
         }
-        parts.push_back(coordinatesOf(*ring, "LinearRing", heldAbsolute(node)));
+        parts.push_back(coordinatesOf(*ring, "LinearRing", Shape::Ring, heldAbsolute(node)));
         for (const auto& [key, sub] : node) {
             holes += localName(key) == "innerBoundaryIs" ? 1 : 0;
         }
     } else if (type == "LineString" || type == "LinearRing" || type == "Point") {
-        parts.push_back(coordinatesOf(node, type, heldAbsolute(node)));
+        const Shape shape = type == "Point"        ? Shape::Point
+                            : type == "LineString" ? Shape::Line
+                                                   : Shape::Ring;
+        parts.push_back(coordinatesOf(node, type, shape, heldAbsolute(node)));
     } else if (type == "MultiGeometry") {
         for (const auto& [key, sub] : node) {
             geometry(localName(key), sub, parts, holes);
@@ -106,40 +113,53 @@ void geometry(std::string_view type, const Tree& node, std::vector<ForeignFile::
     }
 }
 
-// The field's text in <Data name="..."><value> or <SchemaData><SimpleData name="...">.
-const std::string* field(const Tree& extended, std::string_view name) {
-    for (const auto& [key, sub] : extended) {
-        const std::string_view element = localName(key);
-        if (element == "Data" && sub.get("<xmlattr>.name", "") == name) {
-            const Tree* value = child(sub, "value");
-            return value != nullptr ? &value->data() : &sub.data();
+// Every Data and SimpleData field, with its text trimmed.
+ForeignFile::Fields fieldsOf(const Tree* extended) {
+    ForeignFile::Fields fields;
+    const auto add = [&](const Tree& node, const std::string& text) {
+        if (const std::string name = node.get("<xmlattr>.name", ""); !name.empty()) {
+            fields.emplace_back(name, trimmed(text));
         }
-        if (element == "SchemaData") {
+    };
+    if (extended == nullptr) {
+        return fields;
+    }
+    for (const auto& [key, sub] : *extended) {
+        const std::string_view element = localName(key);
+        if (element == "Data") {
+            const Tree* value = child(sub, "value");
+            add(sub, value != nullptr ? value->data() : sub.data());
+        } else if (element == "SchemaData") {
             for (const auto& [simpleKey, simple] : sub) {
-                if (localName(simpleKey) == "SimpleData" &&
-                    simple.get("<xmlattr>.name", "") == name) {
-                    return &simple.data();
+                if (localName(simpleKey) == "SimpleData") {
+                    add(simple, simple.data());
                 }
             }
         }
     }
-    return nullptr;
+    return fields;
 }
 
-std::optional<double> elevation(const Tree& placemark) {
-    const Tree* extended = child(placemark, "ExtendedData");
-    if (extended == nullptr) {
-        return std::nullopt;
-    }
+std::optional<double> elevation(const ForeignFile::Fields& fields) {
     for (const std::string_view name : {"elevation_m", "elevation", "ele"}) {
-        if (const std::string* text = field(*extended, name)) {
-            if (const auto value = plainNumber(*text)) {
+        for (const auto& [field, text] : fields) {
+            if (field != name) {
+                continue;
+            }
+            if (const auto value = plainNumber(text)) {
                 return value;
             }
             throw FeatureProblem("the field " + std::string(name) + " is not a number");
         }
     }
     return std::nullopt;
+}
+
+// The placemark's name, else the name its fields give.
+std::string nameOf(const Tree& mark, const ForeignFile::Fields& fields) {
+    const Tree* nameNode = child(mark, "name");
+    const std::string name = nameNode != nullptr ? trimmed(nameNode->data()) : std::string();
+    return name.empty() ? ForeignFile::nameIn(fields) : name;
 }
 
 // Finds the placemarks in document order, in any Document or Folder.
@@ -160,19 +180,17 @@ public:
 private:
     void placemark(const Tree& mark) {
         const std::size_t number = ++count_;
-        const Tree* nameNode = child(mark, "name");
-        const std::string name = nameNode != nullptr ? trimmed(nameNode->data()) : std::string();
+        ForeignFile::Fields fields = fieldsOf(child(mark, "ExtendedData"));
+        const std::string name = nameOf(mark, fields);
         try {
-            const std::optional<double> height = elevation(mark);
+            const std::optional<double> height = elevation(fields);
             std::vector<ForeignFile::Part> parts;
             std::size_t holes = 0;
             for (const auto& [key, sub] : mark) {
                 geometry(localName(key), sub, parts, holes);
             }
-            if (parts.empty()) {
-                parts.emplace_back();
-            }
-            file_.addFeature(kind, number, name, height, std::move(parts), holes);
+            file_.addFeature(kind, number, name, std::move(fields), height, std::move(parts),
+                             holes);
         } catch (const FeatureProblem& problem) {
             file_.refuse(kind, number, name, problem.what());
         }
@@ -184,8 +202,8 @@ private:
 
 }  // namespace
 
-ForeignFile KmlReader::read(std::string_view text) {
-    const KmlTree tree(text);
+ForeignFile KmlReader::read(std::string_view bytes) {
+    const KmlTree tree(bytes);
     ForeignFile file;
     PlacemarkWalk(file).walk(tree.root());
     return file;

@@ -6,15 +6,14 @@
 
 #include "interchange/interchange_error.h"
 #include "interchange/xml_bounds.h"
+#include "interchange/xml_encoding.h"
 
 namespace tl {
 
-KmlTree::KmlTree(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
+KmlTree::KmlTree(std::string_view bytes) {
+    const std::string text = XmlEncoding::toUtf8(bytes);
     XmlBounds::check(text);
-    std::istringstream stream{std::string(text)};
+    std::istringstream stream{text};
     try {
         boost::property_tree::read_xml(stream, tree_,
                                        boost::property_tree::xml_parser::no_comments);

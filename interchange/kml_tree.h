@@ -11,10 +11,10 @@ class KmlTree {
 public:
     using Tree = boost::property_tree::ptree;
 
-    // The text after a UTF-8 byte-order mark, bounded by XmlBounds, read whole; throws
-    // InterchangeError naming the line for text that is not XML, and one for text without a <kml>
-    // element.
-    explicit KmlTree(std::string_view text);
+    // The file's bytes in UTF-8 (XmlEncoding), bounded by XmlBounds, read whole; throws
+    // InterchangeError for an encoding it does not read, naming the line for text that is not
+    // XML, and for text without a <kml> element.
+    explicit KmlTree(std::string_view bytes);
 
     // The <kml> element.
     const Tree& root() const { return *root_; }

@@ -5,10 +5,13 @@
 
 #include "areas/file_names.h"
 #include "common/failure.h"
+#include "common/local_text.h"
+#include "common/shown_text.h"
 #include "core/control_names.h"
 #include "interchange/area_export.h"
 #include "interchange/area_import.h"
 #include "interchange/interchange_error.h"
+#include "interchange/interchange_format.h"
 
 namespace tl {
 
@@ -49,45 +52,85 @@ AreasMenu::AreasMenu(const HandlerContext& context, FileChooser& chooser, AreaFi
     : context_(context), chooser_(chooser), areaFile_(areaFile), drawing_(drawing) {}
 
 void AreasMenu::mnuExportAreas_Click() {
-    const auto target = chooser_.fileToSave("Export Areas", filter);
-    if (!target) {
+    const auto saved = chooser_.fileToSave("Export Areas", filter, context_.folder().path());
+    if (!saved) {
         return;
     }
+    const std::filesystem::path target = withKindExtension(saved->file, saved->kind);
     Window& window = context_.window();
     telling(window, [&] {
         const AreaExport::Outcome outcome =
-            AreaExport::run(context_.folder().file(files::areaFile), *target, context_.numbers());
-        std::string text = count(outcome.areas, "area") + " written to " + target->string();
+            AreaExport::run(context_.folder().file(files::areaFile), target, context_.numbers());
+        std::string text = count(outcome.areas, "area") + " written to " + target.string();
         appendLines(text, outcome.warnings);
         window.showMessage(text);
     });
 }
 
+bool AreasMenu::askChoices(const ForeignFile& file, AreaImport::Choices& choices) {
+    if (prompts_ == nullptr) {
+        return true;
+    }
+    Window& window = context_.window();
+    if (const std::vector<std::string> fields = file.fieldsOfUnnamed(); !fields.empty()) {
+        std::vector<std::string> entries;
+        for (const std::string& field : fields) {
+            entries.push_back(LocalText::fromUtf8(field).value_or(shownText(field)));
+        }
+        const std::string source = LocalText::fromUtf8(file.source).value_or("file");
+        entries.push_back("none: " + source + "-1, " + source + "-2, ...");
+        const auto chosen =
+            prompts_->chooseField("Some features have no name. Which field names them?", entries);
+        if (!chosen) {
+            return false;
+        }
+        if (*chosen < fields.size()) {
+            choices.nameField = fields[*chosen];
+        }
+    }
+    if (AreaImport::lacksElevation(file)) {
+        const auto typed = prompts_->askElevation("Elevation (m) of the areas that bring none:",
+                                                  window.text(controls::txtElevation));
+        if (!typed) {
+            return false;
+        }
+        try {
+            choices.elevation = context_.numbers().parse(*typed);
+        } catch (const Failure&) {
+            window.showMessage("\"" + *typed +
+                               "\" is no elevation in metres; nothing was imported");
+            return false;
+        }
+    }
+    return true;
+}
+
 void AreasMenu::mnuImportAreas_Click() {
-    const auto source = chooser_.fileToOpen("Import Areas", filter);
+    const auto source = chooser_.fileToOpen("Import Areas", importFilter, context_.folder().path());
     if (!source) {
         return;
     }
     Window& window = context_.window();
-    const NumberText& numbers = context_.numbers();
-    std::optional<double> elevation;
-    try {
-        elevation = numbers.parse(window.text(controls::txtElevation));
-    } catch (const Failure&) {
-        elevation.reset();
-    }
     telling(window, [&] {
-        const AreaImport::Outcome outcome =
-            AreaImport::append(AreaImport::readFile(*source),
-                               context_.folder().file(files::areaFile), numbers, elevation);
+        const ForeignFile file = AreaImport::readFile(*source);
+        AreaImport::Choices choices;
+        if (!askChoices(file, choices)) {
+            return;
+        }
+        const AreaImport::Outcome outcome = AreaImport::append(
+            file, context_.folder().file(files::areaFile), context_.numbers(), choices);
         if (outcome.imported > 0) {
             AreaTable& table = context_.state().areas;
             table.areaCount = 0;
             table.vertexCount = 0;
+            // The load shows the last area's name; the box keeps the one the user typed.
+            const std::string name = window.text(controls::txtArea);
             areaFile_.readData();
+            window.setText(controls::txtArea, name);
             drawing_.redrawMap();
         }
-        std::string text = count(outcome.imported, "area") + " imported";
+        std::string text = outcome.summary();
+        appendLines(text, outcome.notes());
         if (!outcome.refusals.empty()) {
             text += "\r\nNot imported:";
         }

@@ -119,6 +119,8 @@ public:
     void attachBackground(BackgroundLayer& layer) { background_.attachLayer(layer); }
     // Where Ground Elevations shows its table; without it the entry does nothing.
     void attachGroundTableView(GroundTableView& view) { groundElevations_.attachView(view); }
+    // The questions that Import Areas... asks about what a file lacks.
+    void attachImportPrompts(ImportPrompts& prompts) { areasMenu_.attachPrompts(prompts); }
 
     // The state, for tests and tools.
     const ProgramState& state() const { return state_; }

@@ -14,7 +14,7 @@ bash scripts/setup.sh
 # A Qt for Windows of one's own may be named in TL_QT_MINGW.
 TL_QT_MINGW=${TL_QT_MINGW:-$(bash scripts/qt-windows.sh | tail -n 1)}
 export TL_QT_MINGW
-cmake --preset mingw-qt >/dev/null
+cmake --preset mingw-qt -DTL_ZLIB_MINGW="$(bash scripts/zlib-windows.sh | tail -n 1)" >/dev/null
 cmake --build --preset mingw-qt --target terralevel tilebound fsuipc-sim
 
 build=$root/build/mingw-qt

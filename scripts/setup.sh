@@ -10,7 +10,7 @@ packages=(
     clang libclang-rt-14-dev strace clang-format
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine
     fonts-liberation librsvg2-bin lintian desktop-file-utils appstream imagemagick man-db dpkg-dev
-    nlohmann-json3-dev
+    nlohmann-json3-dev libminizip-dev zlib1g-dev
 )
 
 missing=()

@@ -128,7 +128,9 @@ if [ "${1:-}" = "--under-display" ]; then
     exit
 fi
 
-cmake --preset mingw >/dev/null
+# zlib and minizip for Windows, built once into the user's cache.
+zlib=$(bash "$root/scripts/zlib-windows.sh" | tail -n 1)
+cmake --preset mingw -DTL_ZLIB_MINGW="$zlib" >/dev/null
 cmake --build --preset mingw
 # The Linux tilebound, to compare with.
 cmake --preset default >/dev/null

@@ -11,10 +11,10 @@ class QtFileChooser : public FileChooser {
 public:
     explicit QtFileChooser(QWidget* parent) : parent_(parent) {}
 
-    std::optional<std::filesystem::path> fileToOpen(std::string_view title,
-                                                    std::string_view filter) override;
-    std::optional<std::filesystem::path> fileToSave(std::string_view title,
-                                                    std::string_view filter) override;
+    std::optional<std::filesystem::path> fileToOpen(std::string_view title, std::string_view filter,
+                                                    const std::filesystem::path& folder) override;
+    std::optional<Saved> fileToSave(std::string_view title, std::string_view filter,
+                                    const std::filesystem::path& folder) override;
 
 private:
     QWidget* parent_;

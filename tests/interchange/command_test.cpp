@@ -42,6 +42,7 @@ TEST_F(InterchangeCommandTest, HelpListsBothCommands) {
     EXPECT_NE(result.out.find("--export FILE [FOLDER]"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("--import FILE [FOLDER]"), std::string::npos);
     EXPECT_NE(result.out.find("--elevation M"), std::string::npos);
+    EXPECT_NE(result.out.find("--name-field FIELD"), std::string::npos);
 }
 
 TEST_F(InterchangeCommandTest, ExportWritesTheProgramFolderOrTheGivenOne) {
@@ -73,21 +74,30 @@ TEST_F(InterchangeCommandTest, ImportsAGoogleEarthFileNamingEachRefusal) {
     const Run first = run({"--import", fixtures + "/google-earth.kml", site});
 
     EXPECT_EQ(first.status, 1);
-    EXPECT_EQ(first.out,
-              "2 areas imported into " + (temp / "site" / "flatten.txt").string() + "\n");
+    EXPECT_EQ(first.out, "2 areas imported into " + (temp / "site" / "flatten.txt").string() +
+                             "\n2 rings turned from clockwise to counter-clockwise\n");
     EXPECT_EQ(first.err,
               "terralevel: placemark 1 \"Apron North\": 1 hole left out\n"
               "terralevel: not imported: placemark 3 \"Ground level pad\": it has no elevation_m "
-              "and no absolute altitude\n");
+              "and no absolute altitude, and none was given\n"
+              "terralevel: add --elevation M to give the areas that bring no elevation one of M "
+              "metres\n");
     EXPECT_EQ(namesIn("site"), (std::vector<std::string>{"Apron North 412.5", "Taxiway Echo 409"}));
 
-    // The refused area comes in with an elevation given; the others keep their own.
+    // The refused area comes in with an elevation given; the others keep their own, under
+    // names of their own.
     const Run second =
         run({"--import", fixtures + "/google-earth.kml", "--elevation", "433.5", site});
     EXPECT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(namesIn("site"), (std::vector<std::string>{"Apron North 412.5", "Taxiway Echo 409",
-                                                         "Apron North 412.5", "Taxiway Echo 409",
-                                                         "Ground level pad 433.5"}));
+    EXPECT_EQ(second.out, "3 areas imported into " + (temp / "site" / "flatten.txt").string() +
+                              "\n2 rings turned from clockwise to counter-clockwise\n"
+                              "placemark 1 \"Apron North\": named \"Apron North-2\", as \"Apron "
+                              "North\" is taken\n"
+                              "placemark 2 \"Taxiway Echo\": named \"Taxiway Echo-2\", as "
+                              "\"Taxiway Echo\" is taken\n");
+    EXPECT_EQ(namesIn("site"), (std::vector<std::string>{
+                                   "Apron North 412.5", "Taxiway Echo 409", "Apron North-2 412.5",
+                                   "Taxiway Echo-2 409", "Ground level pad 433.5"}));
 }
 
 TEST_F(InterchangeCommandTest, ImportsAQgisFileIntoTheProgramFolder) {
@@ -121,6 +131,12 @@ TEST_F(InterchangeCommandTest, WrongCommandLinesAreRefusedWithStatusTwo) {
         {{"--export", "a.txt"},
          "cannot tell the format of 'a.txt': name it .geojson, .json or .kml"},
         {{"--export", kml, "--elevation", "5"}, "unknown option '--elevation'"},
+        {{"--export", kml, "--name-field", "ref"}, "unknown option '--name-field'"},
+        {{"--export", "a.kmz"},
+         "cannot tell the format of 'a.kmz': name it .geojson, .json or .kml"},
+        {{"--import", "a.gpx"},
+         "cannot tell the format of 'a.gpx': name it .geojson, .json, .kml or .kmz"},
+        {{"--import", kml, "--name-field"}, "--name-field needs the name of a field"},
         {{"--import", kml, "--elevation"}, "--elevation needs a number of metres"},
         {{"--import", kml, "--elevation", "high"}, "--elevation needs a number of metres"},
         {{"--import", kml, "--bogus"}, "unknown option '--bogus'"},

@@ -36,7 +36,7 @@ TEST(GeoJsonReaderTest, ReadsAQgisFileWithCrsAndMultiPolygons) {
 
     ASSERT_EQ(file.areas.size(), 5u);
     EXPECT_EQ(file.areas[0].name, "Apron South");
-    EXPECT_EQ(file.areas[0].feature, "feature 1 \"Apron South\"");
+    EXPECT_EQ(file.areas[0].number, 1u);
     EXPECT_EQ(file.areas[0].elevation, 411.25);
     ASSERT_EQ(file.areas[0].positions.size(), 4u);  // the closing repeat dropped
     EXPECT_EQ(file.areas[0].positions[0].lat, 47.452301);
@@ -44,15 +44,15 @@ TEST(GeoJsonReaderTest, ReadsAQgisFileWithCrsAndMultiPolygons) {
     EXPECT_EQ(file.areas[0].positions[3].lat, 47.451519);
 
     // Two polygons of one feature: two areas, named apart, the hole of the second left out.
-    EXPECT_EQ(file.areas[1].name, "Stands-1");
-    EXPECT_EQ(file.areas[2].name, "Stands-2");
-    EXPECT_EQ(file.areas[2].feature, "feature 2 \"Stands-2\"");
+    EXPECT_EQ(file.nameOf(file.areas[1], ""), "Stands-1");
+    EXPECT_EQ(file.nameOf(file.areas[2], ""), "Stands-2");
+    EXPECT_EQ(file.areas[2].number, 2u);
     EXPECT_EQ(file.areas[2].positions.size(), 3u);
     EXPECT_EQ(file.areas[2].elevation, 410.0);
     ASSERT_EQ(file.warnings.size(), 1u);
     EXPECT_EQ(file.warnings[0], "feature 2 \"Stands\": 1 hole left out");
 
-    // An open line; elevation_m null gives way to ele, a number written as text.
+    // A closed line; elevation_m null gives way to ele, a number written as text.
     EXPECT_EQ(file.areas[3].name, "Service road");
     EXPECT_EQ(file.areas[3].positions.size(), 3u);
     EXPECT_EQ(file.areas[3].elevation, 408.5);
@@ -62,29 +62,58 @@ TEST(GeoJsonReaderTest, ReadsAQgisFileWithCrsAndMultiPolygons) {
     EXPECT_TRUE(file.refusals.empty());
 }
 
-TEST(GeoJsonReaderTest, TakesEveryGeometryThatMakesAnArea) {
+TEST(GeoJsonReaderTest, TakesRingsAndClosedLinesAndRefusesPointsOpenLinesAndNothing) {
+    const std::string square = "[[1, 2], [3, 2], [3, 4], [1, 2]]";
     const ForeignFile file = GeoJsonReader::read(collection(
         feature(R"({"name": "P", "elevation": 5})",
                 R"({"type": "Point", "coordinates": [8, 47]})") +
         "," + feature(R"({"name": "None"})", "null") + "," +
         feature(R"({"name": "Closed line"})",
-                R"({"type": "LineString", "coordinates": [[1, 2], [3, 4], [5, 6], [1, 2]]})") +
+                R"({"type": "LineString", "coordinates": )" + square + "}") +
         "," +
-        feature(R"({"name": "Two lines"})",
-                R"({"type": "MultiLineString", "coordinates": [[[1, 2], [3, 4]], [[5, 6]]]})") +
-        "," + R"({"type": "Feature", "geometry": {"type": "Point", "coordinates": [1, 2, 3]}})"));
+        feature(
+            R"({"name": "Two lines"})",
+            R"({"type": "MultiLineString", "coordinates": [[[1, 2], [3, 4]], )" + square + "]}") +
+        "," +
+        R"({"type": "Feature", "geometry": {"type": "MultiPoint", "coordinates": [[1, 2]]}})" +
+        "," +
+        feature(R"({"title": "Mixed", "Name": ""})",
+                R"({"type": "GeometryCollection", "geometries": [)"
+                R"({"type": "Point", "coordinates": [1, 2]},)"
+                R"({"type": "Polygon", "coordinates": [)" +
+                    square + R"(]}, {"type": "LineString", "coordinates": )" + square + "}]}") +
+        "," +
+        feature(R"({"name": "Short"})",
+                R"({"type": "LineString", "coordinates": [[1, 2], [3, 4], [1, 2]]})") +
+        "," +
+        feature(R"({"name": "Sliver"})",
+                R"({"type": "Polygon", "coordinates": [[[1, 2], [3, 4], [1, 2]]]})") +
+        "," +
+        feature(R"({"name": "Empty"})", R"({"type": "GeometryCollection", "geometries": []})")));
 
-    ASSERT_EQ(file.areas.size(), 6u);
-    EXPECT_EQ(file.areas[0].elevation, 5.0);
-    ASSERT_EQ(file.areas[0].positions.size(), 1u);
-    EXPECT_EQ(file.areas[0].positions[0].lat, 47);
-    EXPECT_EQ(file.areas[0].positions[0].lon, 8);
-    EXPECT_TRUE(file.areas[1].positions.empty());
-    EXPECT_EQ(file.areas[2].positions.size(), 3u);
-    EXPECT_EQ(file.areas[3].name, "Two lines-1");
-    EXPECT_EQ(file.areas[4].name, "Two lines-2");
-    EXPECT_EQ(file.areas[5].name, "");  // no properties: the import refuses the empty name
-    EXPECT_TRUE(file.refusals.empty());
+    ASSERT_EQ(file.areas.size(), 4u);
+    EXPECT_EQ(file.areas[0].name, "Closed line");
+    EXPECT_EQ(file.areas[0].positions.size(), 3u);  // the closing repeat dropped
+    // One part of two is refused; the other keeps the name without a suffix.
+    EXPECT_EQ(file.nameOf(file.areas[1], ""), "Two lines");
+    EXPECT_EQ(file.areas[1].positions.size(), 3u);
+    // A collection's polygon and closed line, named by the first naming field that is not empty.
+    EXPECT_EQ(file.nameOf(file.areas[2], ""), "Mixed-1");
+    EXPECT_EQ(file.nameOf(file.areas[3], ""), "Mixed-2");
+    const std::string open =
+        "an open line is no area (a closed line has 4 or more positions, "
+        "the last the same as the first)";
+    const std::vector<std::string> refused = {
+        "feature 1 \"P\": a point is no area",
+        "feature 2 \"None\": it has no geometry",
+        "feature 4 \"Two lines\": part 1: " + open,
+        "feature 5: a point is no area",
+        "feature 6 \"Mixed\": part 1: a point is no area",
+        "feature 7 \"Short\": " + open,
+        "feature 8 \"Sliver\": a ring of 2 positions is no area (it needs 3 or more)",
+        "feature 9 \"Empty\": it has no geometry",
+    };
+    EXPECT_EQ(file.refusals, refused);
 
     const ForeignFile single = GeoJsonReader::read(
         feature(R"({"name": "Alone", "elevation_m": -3.5})",
@@ -121,27 +150,29 @@ TEST(GeoJsonReaderTest, FindsThePositionsWhereverTheyStandAndWhateverFollowsThem
 
 TEST(GeoJsonReaderTest, RefusesFeaturesThatGiveNoAreaAndGoesOn) {
     const ForeignFile file = GeoJsonReader::read(collection(
-        feature(R"({"name": "GC"})", R"({"type": "GeometryCollection", "geometries": []})") + "," +
+        feature(R"({"name": "GC"})", R"({"type": "GeometryCollection", "geometries": 5})") + "," +
         feature(R"({"name": "Tall", "elevation_m": "high"})",
                 R"({"type": "Point", "coordinates": [1, 2]})") +
         "," + feature(R"({"name": "Flat"})", R"({"type": "LineString", "coordinates": [[1]]})") +
         "," + feature(R"({"name": "Text"})", R"({"type": "Point", "coordinates": ["1", "2"]})") +
         "," + R"([1, 2])" + "," +
-        feature(R"({"name": "Good"})", R"({"type": "Point", "coordinates": [1, 2]})") + "," +
-        feature(R"({"name": "Obj"})", R"({"type": "Point", "coordinates": {"x": [1, 2]}})") + "," +
+        feature(R"({"name": "Good"})",
+                R"({"type": "Polygon", "coordinates": [[[1, 2], [3, 2], [3, 4]]]})") +
+        "," + feature(R"({"name": "Obj"})", R"({"type": "Point", "coordinates": {"x": [1, 2]}})") +
+        "," +
         feature(R"({"name": "Stray"})", R"({"type": "LineString", "coordinates": [[1, 2], "x"]})") +
         "," + feature(R"({"name": "Bare"})", R"({"type": "Polygon", "coordinates": []})") + "," +
         feature(R"({"name": "Flat"})", R"({"type": "MultiPolygon", "coordinates": [5]})") + "," +
         feature(R"({"name": "Loose"})", R"({"type": "MultiLineString", "coordinates": [5]})")));
 
     ASSERT_EQ(file.areas.size(), 1u);
-    EXPECT_EQ(file.areas[0].feature, "feature 6 \"Good\"");
+    EXPECT_EQ(file.areas[0].name, "Good");
     const std::vector<std::string> expected = {
-        "feature 1 \"GC\": the geometry \"GeometryCollection\" is not a polygon, line or point",
+        "feature 1 \"GC\": the GeometryCollection holds no list of geometries",
         "feature 2 \"Tall\": the property elevation_m is not a number",
         "feature 3 \"Flat\": a position is not [longitude, latitude]",
         "feature 4 \"Text\": a position is not [longitude, latitude]",
-        "feature 5 \"\": it is not a Feature",
+        "feature 5: it is not a Feature",
         "feature 7 \"Obj\": the geometry Point has no coordinates",
         "feature 8 \"Stray\": a position is not [longitude, latitude]",
         "feature 9 \"Bare\": a polygon has no ring",

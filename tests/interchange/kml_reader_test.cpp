@@ -31,7 +31,8 @@ TEST(KmlReaderTest, ReadsAGoogleEarthFileWithFoldersStylesAndAbsoluteAltitudes) 
 
     ASSERT_EQ(file.areas.size(), 3u);
     const ForeignFile::Area& apron = file.areas[0];
-    EXPECT_EQ(apron.feature, "placemark 1 \"Apron North\"");
+    EXPECT_EQ(apron.name, "Apron North");
+    EXPECT_EQ(apron.kind, "placemark");
     EXPECT_EQ(apron.elevation, 412.5);  // the one altitude of the absolute ring
     ASSERT_EQ(apron.positions.size(), 4u);
     EXPECT_EQ(apron.positions[0].lat, 47.46120178123451);
@@ -40,7 +41,7 @@ TEST(KmlReaderTest, ReadsAGoogleEarthFileWithFoldersStylesAndAbsoluteAltitudes) 
     EXPECT_EQ(file.warnings,
               std::vector<std::string>{"placemark 1 \"Apron North\": 1 hole left out"});
 
-    // Tuples split by tabs and line ends; the elevation from ExtendedData.
+    // A closed line, its tuples split by tabs and line ends; the elevation from ExtendedData.
     const ForeignFile::Area& taxiway = file.areas[1];
     EXPECT_EQ(taxiway.name, "Taxiway Echo");
     EXPECT_EQ(taxiway.elevation, 409);
@@ -53,7 +54,7 @@ TEST(KmlReaderTest, ReadsAGoogleEarthFileWithFoldersStylesAndAbsoluteAltitudes) 
     EXPECT_TRUE(file.refusals.empty());
 }
 
-TEST(KmlReaderTest, ReadsPrefixedNamesSchemaDataMultiGeometryAndPoints) {
+TEST(KmlReaderTest, ReadsPrefixedNamesSchemaDataAndMultiGeometry) {
     const std::string text =
         "<kml:kml xmlns:kml=\"http://www.opengis.net/kml/2.2\"><kml:Folder><kml:Placemark>"
         "<kml:name>\n  Prefixed  \n</kml:name><kml:ExtendedData><kml:SchemaData>"
@@ -65,15 +66,14 @@ TEST(KmlReaderTest, ReadsPrefixedNamesSchemaDataMultiGeometryAndPoints) {
         "</kml:Folder></kml:kml>";
     const ForeignFile file = KmlReader::read(text);
 
-    ASSERT_EQ(file.areas.size(), 3u);
-    EXPECT_EQ(file.areas[0].name, "Prefixed-1");
+    // The point of the MultiGeometry is refused; the polygon keeps the name without a suffix.
+    ASSERT_EQ(file.areas.size(), 1u);
+    EXPECT_EQ(file.nameOf(file.areas[0], ""), "Prefixed");
     EXPECT_EQ(file.areas[0].elevation, 12.5);
     EXPECT_EQ(file.areas[0].positions.size(), 3u);
-    EXPECT_EQ(file.areas[1].name, "Prefixed-2");
-    ASSERT_EQ(file.areas[1].positions.size(), 1u);
-    EXPECT_EQ(file.areas[1].positions[0].lat, 8);
-    EXPECT_EQ(file.areas[2].name, "Bare");  // no geometry: an area without vertices
-    EXPECT_TRUE(file.areas[2].positions.empty());
+    EXPECT_EQ(file.refusals,
+              (std::vector<std::string>{"placemark 1 \"Prefixed\": part 2: a point is no area",
+                                        "placemark 2 \"Bare\": it has no geometry"}));
 }
 
 TEST(KmlReaderTest, TakesAnAltitudeOnlyWhenTheAbsoluteRingAgreesOnOne) {
@@ -94,8 +94,8 @@ TEST(KmlReaderTest, TakesAnAltitudeOnlyWhenTheAbsoluteRingAgreesOnOne) {
         const std::string mode =
             c.mode.empty() ? "" : "<altitudeMode>" + c.mode + "</altitudeMode>";
         const ForeignFile file =
-            KmlReader::read(kml("<Placemark><name>A</name><LineString>" + mode + "<coordinates>" +
-                                c.coordinates + "</coordinates></LineString></Placemark>"));
+            KmlReader::read(kml("<Placemark><name>A</name><LinearRing>" + mode + "<coordinates>" +
+                                c.coordinates + "</coordinates></LinearRing></Placemark>"));
         ASSERT_EQ(file.areas.size(), 1u) << c.coordinates;
         EXPECT_EQ(file.areas[0].elevation, c.elevation) << c.mode << " " << c.coordinates;
     }
@@ -111,10 +111,20 @@ TEST(KmlReaderTest, RefusesPlacemarksThatGiveNoAreaAndGoesOn) {
         "<Placemark><name>Hollow</name><Polygon></Polygon></Placemark>"
         "<Placemark><name>High</name><ExtendedData><Data name=\"elevation_m\"><value>tall</value>"
         "</Data></ExtendedData></Placemark>"
-        "<Placemark><name>Fine</name><Point><coordinates>1,2</coordinates></Point></Placemark>"));
+        "<Placemark><name>Fine</name><LinearRing><coordinates>1,2 3,4 5,2</coordinates>"
+        "</LinearRing></Placemark>"
+        "<Placemark><name>Pin</name><Point><coordinates>1,2</coordinates></Point></Placemark>"
+        "<Placemark><name>Path</name><LineString><coordinates>1,2 3,4 5,2 1,3</coordinates>"
+        "</LineString></Placemark>"
+        "<Placemark><ExtendedData><Data name=\"NAME\"><value> Loop </value></Data></ExtendedData>"
+        "<LineString><coordinates>1,2 3,4 5,2 1,2</coordinates></LineString></Placemark>"));
 
-    ASSERT_EQ(file.areas.size(), 1u);
-    EXPECT_EQ(file.areas[0].feature, "placemark 7 \"Fine\"");
+    ASSERT_EQ(file.areas.size(), 2u);
+    EXPECT_EQ(file.areas[0].name, "Fine");
+    EXPECT_EQ(file.areas[0].number, 7u);
+    // A closed line is a ring; a name from ExtendedData when the placemark has none.
+    EXPECT_EQ(file.areas[1].name, "Loop");
+    EXPECT_EQ(file.areas[1].positions.size(), 3u);
     const std::vector<std::string> expected = {
         "placemark 1 \"Words\": the coordinates hold \"east,north\", which is not "
         "longitude,latitude[,altitude]",
@@ -125,6 +135,9 @@ TEST(KmlReaderTest, RefusesPlacemarksThatGiveNoAreaAndGoesOn) {
         "placemark 4 \"Empty\": a Point holds no coordinates",
         "placemark 5 \"Hollow\": a Polygon holds no outer ring",
         "placemark 6 \"High\": the field elevation_m is not a number",
+        "placemark 8 \"Pin\": a point is no area",
+        "placemark 9 \"Path\": an open line is no area (a closed line has 4 or more positions, "
+        "the last the same as the first)",
     };
     EXPECT_EQ(file.refusals, expected);
 }

@@ -169,7 +169,8 @@ TEST_F(TerralevelSession, ExportAndImportAreasFromTheAreasMenu) {
         [&] {
             chooser.answer = temp / "site.geojson";
             find<QAction>("mnuImportAreas").trigger();
-            // The table is loaded afresh with the area's second copy as the current area.
+            // The table is loaded afresh with the area's second copy, under a name of its own,
+            // as the current area; the name box keeps its text.
             EXPECT_EQ(program.areas().areaCount, 2);
             EXPECT_EQ(program.areas().vertexCount, 3);
             EXPECT_EQ(program.areas().areaPoints(2, 3).lat, 45.1);
@@ -179,10 +180,11 @@ TEST_F(TerralevelSession, ExportAndImportAreasFromTheAreasMenu) {
 
     EXPECT_EQ(messages,
               (std::vector<std::string>{"1 area written to " + (temp / "site.geojson").string(),
-                                        "1 area imported"}));
+                                        "1 area imported\r\nfeature 1 \"Apron\": named "
+                                        "\"Apron-2\", as \"Apron\" is taken"}));
     EXPECT_EQ(temp.read("flatten.txt"),
               "\r\n#Apron\r\n412.5\r\n45 22.5\r\n45 22.6\r\n45.1 22.6\r\n"
-              "\r\n#Apron\r\n412.5\r\n45 22.5\r\n45 22.6\r\n45.1 22.6\r\n");
+              "\r\n#Apron-2\r\n412.5\r\n45 22.5\r\n45 22.6\r\n45.1 22.6\r\n");
 }
 
 }  // namespace
