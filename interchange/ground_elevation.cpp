@@ -16,7 +16,8 @@ std::vector<std::string> takeGroundElevations(ForeignFile& file, GroundSurvey& s
         if (ground.coverage == GroundSurvey::Coverage::Covered) {
             area.elevation = ground.figures.suggested;
         } else {
-            warnings.push_back(area.feature + ": no ground elevation, " +
+            warnings.push_back(ForeignFile::label(area.kind, area.number, area.name) +
+                               ": no ground elevation, " +
                                (ground.coverage == GroundSurvey::Coverage::Outside
                                     ? "it lies (partly) outside the terrain data"
                                     : "the terrain data has voids only under it"));
