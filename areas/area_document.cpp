@@ -1,6 +1,8 @@
 #include "areas/area_document.h"
 
+#include "areas/area_line.h"
 #include "areas/area_line_reader.h"
+#include "areas/line_failure.h"
 #include "common/text_file.h"
 #include "model/area_table.h"
 
@@ -12,7 +14,8 @@ namespace {
 // and a vertex before the first area (failure 9).
 class DocumentLoad {
 public:
-    explicit DocumentLoad(AreaDocument& document) : document_(document) {}
+    DocumentLoad(AreaDocument& document, const NumberText& numbers)
+        : document_(document), numbers_(numbers) {}
 
     void name(std::string_view text, std::size_t line) {
         if (document_.areas.size() >= AreaTable::maxAreas) {
@@ -27,6 +30,14 @@ public:
 
     void elevation(std::string_view text, std::size_t line) {
         elevation_ = std::string(text);
+        if (!document_.elevationFailure) {
+            try {
+                AreaLine::elevation(text, numbers_);
+            } catch (const Failure& failure) {
+                document_.elevationFailure = areaLineFailure(failure, line, text);
+                document_.elevationFailureLine = line;
+            }
+        }
         if (document_.areas.empty()) {
             document_.strayLines.push_back(line);
             return;
@@ -45,6 +56,7 @@ public:
 
 private:
     AreaDocument& document_;
+    const NumberText& numbers_;
     std::optional<std::string> elevation_;
 };
 
@@ -52,7 +64,7 @@ private:
 
 AreaDocument AreaDocument::parse(std::string_view text, const NumberText& numbers) {
     AreaDocument document;
-    DocumentLoad handler(document);
+    DocumentLoad handler(document, numbers);
     if (auto stop = readAreaLines(text, numbers, handler)) {
         document.failure = std::move(stop->failure);
         document.failedLine = stop->line;

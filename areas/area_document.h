@@ -45,6 +45,10 @@ public:
     std::optional<Failure> failure;       // why the read stopped, as the load reports it
     std::size_t failedLine = 0;           // its 1-based line, 0 when the whole file was read
     std::vector<std::size_t> strayLines;  // elevation lines before the first '#'
+    // The first elevation line, used by an area or not, that the build cannot read as a number
+    // (the read keeps elevations as text and goes on), named with its line and quoted.
+    std::optional<Failure> elevationFailure;
+    std::size_t elevationFailureLine = 0;  // its 1-based line, 0 when none
 };
 
 }  // namespace tl

@@ -1,5 +1,10 @@
 #include "areas/area_line.h"
 
+#include <cmath>
+#include <limits>
+
+#include "common/failure.h"
+
 namespace tl {
 
 namespace {
@@ -20,6 +25,16 @@ std::size_t separator(std::string_view line) {
     return space;
 }
 
+// The text whose separator decides the kind: the line without the blanks around it, so that a
+// hand-typed blank before or after a number changes nothing. A line of blanks stays as it is.
+std::string_view numbersOf(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return line;
+    }
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
 AreaLine::Kind AreaLine::classify(std::string_view line) {
@@ -29,15 +44,33 @@ AreaLine::Kind AreaLine::classify(std::string_view line) {
     if (line.front() == '#') {
         return Kind::Name;
     }
-    if (separator(line) == std::string_view::npos) {
+    if (separator(numbersOf(line)) == std::string_view::npos) {
         return Kind::Elevation;
     }
     return Kind::Vertex;
 }
 
 AreaLine::VertexTexts AreaLine::vertexTexts(std::string_view line) {
-    const auto split = separator(line);
-    return {line.substr(0, split + 1), line.substr(split + 1)};
+    const std::string_view numbers = numbersOf(line);
+    const auto split = separator(numbers);
+    return {numbers.substr(0, split + 1), numbers.substr(split + 1)};
+}
+
+AreaLine::Position AreaLine::position(std::string_view line, const NumberText& numbers) {
+    const VertexTexts texts = vertexTexts(line);
+    return {numbers.parse(texts.latitude), numbers.parse(texts.longitude)};
+}
+
+float AreaLine::elevation(std::string_view line, const NumberText& numbers) {
+    const double value = numbers.parse(line);
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+        throw Failure(FailureCode::Overflow);
+    }
+    return static_cast<float>(value);
+}
+
+std::string_view AreaLine::expected(Kind kind) {
+    return kind == Kind::Vertex ? "latitude longitude" : "an elevation in metres";
 }
 
 }  // namespace tl

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "areas/area_line.h"
-#include "areas/file_names.h"
 #include "areas/line_failure.h"
 #include "common/failure.h"
 #include "common/number_text.h"
@@ -41,15 +40,13 @@ std::optional<AreaLineStop> readAreaLines(std::string_view text, const NumberTex
                     handler.elevation(line, number);
                     break;
                 case AreaLine::Kind::Vertex: {
-                    const auto texts = AreaLine::vertexTexts(line);
-                    const double lat = numbers.parse(texts.latitude);
-                    const double lon = numbers.parse(texts.longitude);
-                    handler.vertex(lat, lon, number);
+                    const AreaLine::Position at = AreaLine::position(line, numbers);
+                    handler.vertex(at.lat, at.lon, number);
                     break;
                 }
             }
         } catch (const Failure& failure) {
-            return AreaLineStop{failureAtLine(failure, files::areaFile, number), number};
+            return AreaLineStop{areaLineFailure(failure, number, line), number};
         }
     }
     return std::nullopt;

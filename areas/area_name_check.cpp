@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "common/failure.h"
+#include "common/local_text.h"
 #include "common/shown_text.h"
 
 namespace tl {
@@ -71,6 +72,14 @@ void AreaNameCheck::require(std::string_view name) {
     if (const std::string why = problem(name); !why.empty()) {
         throw Failure(FailureCode::BadFileName, why);
     }
+}
+
+std::string AreaNameCheck::fileBase(std::string_view name) {
+#ifdef _WIN32
+    return std::string(name);
+#else
+    return LocalText::toUtf8(name);
+#endif
 }
 
 bool AreaNameCheck::sameFileName(std::string_view a, std::string_view b) {

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "areas/area_name_check.h"
 #include "checks/elevation_range.h"
+#include "checks/name_clashes.h"
 #include "checks/polygon_shape.h"
 
 namespace tl {
@@ -52,6 +54,13 @@ std::vector<AreaProblem> AreaChecker::check(const AreaRecord& area) const {
     const auto report = [&](const char* kind, std::string explanation) {
         problems.push_back({area.name, area.nameLine, kind, std::move(explanation)});
     };
+    if (area.name.empty()) {
+        report("empty-name",
+               "the area has no name; a build passes over it and writes nothing of it");
+    } else if (!AreaNameCheck::givesFiles(area.name)) {
+        report("bad-name", AreaNameCheck::problem(AreaNameCheck::fileBase(area.name)) +
+                               "; a build refuses the area");
+    }
     const auto& vertices = area.vertices;
     std::vector<PolygonShape::Corner> corners;
     corners.reserve(vertices.size());
@@ -96,8 +105,24 @@ std::vector<AreaProblem> AreaChecker::check(const AreaDocument& document) const 
     std::vector<AreaProblem> problems;
     // The area that a stopped read was in is left out: the rest of it was never read.
     const std::size_t whole = document.areas.size() - (document.failure && !document.areas.empty());
+    std::vector<NameClashes::Named> names;
     for (std::size_t i = 0; i < whole; ++i) {
-        auto found = check(document.areas[i]);
+        names.push_back({document.areas[i].name, document.areas[i].nameLine});
+    }
+    const auto clashes = NameClashes::find(names);
+    auto clash = clashes.begin();
+    for (std::size_t i = 0; i < whole; ++i) {
+        const AreaRecord& area = document.areas[i];
+        if (clash != clashes.end() && clash->later == i) {
+            const AreaRecord& earlier = document.areas[clash->earlier];
+            problems.push_back({area.name, area.nameLine, "duplicate-name",
+                                "the area at line " + std::to_string(earlier.nameLine) + " ('" +
+                                    earlier.name + "') gives the same source file, " +
+                                    NameClashes::sourceFile(area.name) +
+                                    " (names that differ only in case give one file)"});
+            ++clash;
+        }
+        auto found = check(area);
         problems.insert(problems.end(), std::make_move_iterator(found.begin()),
                         std::make_move_iterator(found.end()));
     }

@@ -9,11 +9,13 @@
 
 namespace tl {
 
-// Checks the areas of flatten.txt for what a build writes without complaint but the simulator
-// cannot use as the designer meant: fewer than 3 vertices, a clockwise order (the window asks for
-// counter-clockwise), edges that cross, the same point twice in a row, no area at all, and an
-// elevation outside -1000 to 10000 metres. Longitudes are taken across the antimeridian the short
-// way, so an area around 180 degrees is checked as the small area it is.
+// Checks the areas of flatten.txt for what a build refuses or passes over (a name that is empty or
+// no file name, a name that gives the same source file as an earlier area's), and for what it
+// writes without complaint but the simulator cannot use as the designer meant: fewer than 3
+// vertices, a clockwise order (the window asks for counter-clockwise), edges that cross, the same
+// point twice in a row, an outline without area, and an elevation outside -1000 to 10000 metres.
+// Longitudes are taken across the antimeridian the short way, so an area around 180 degrees is
+// checked as the small area it is.
 class AreaChecker {
 public:
     // Crossings reported per area at most; the rest are counted in one more problem.
@@ -23,8 +25,8 @@ public:
 
     // The problems of one area, in a fixed order: vertices, repeats, shape, elevation.
     std::vector<AreaProblem> check(const AreaRecord& area) const;
-    // The problems of every area, in file order; when the read stopped, of the areas before the
-    // one it stopped in.
+    // The problems of every area, in file order, a repeated name reported at its later area; when
+    // the read stopped, of the areas before the one it stopped in.
     std::vector<AreaProblem> check(const AreaDocument& document) const;
 
 private:

@@ -3,6 +3,9 @@
 namespace tl {
 
 std::string AreaProblem::text() const {
+    if (nameLine == 0) {
+        return "flatten.txt: " + kind + ": " + explanation;
+    }
     return "flatten.txt:" + std::to_string(nameLine) + ": area '" + areaName + "': " + kind + ": " +
            explanation;
 }

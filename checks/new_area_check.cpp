@@ -5,6 +5,7 @@
 
 #include "areas/area_name_check.h"
 #include "checks/elevation_range.h"
+#include "common/shown_text.h"
 
 namespace tl {
 
@@ -19,15 +20,30 @@ std::string sentence(std::string text) {
 }  // namespace
 
 std::string NewAreaCheck::problem(std::string_view name, std::string_view elevation,
-                                  const NumberText& numbers) {
+                                  const NumberText& numbers,
+                                  const std::vector<NameClashes::Named>& used) {
     std::string text;
-    for (const std::string& why :
-         {AreaNameCheck::problem(name), ElevationRange::problem(elevation, numbers)}) {
+    std::string nameProblem = AreaNameCheck::problem(name);
+    if (std::string again = repeated(name, used); nameProblem.empty() && !again.empty()) {
+        nameProblem = "the area name \"" + shownText(name) + "\" " + again;
+    }
+    for (const std::string& why : {nameProblem, ElevationRange::problem(elevation, numbers)}) {
         if (!why.empty()) {
             text += (text.empty() ? "" : "\r\n") + sentence(why);
         }
     }
     return text;
+}
+
+std::string NewAreaCheck::repeated(std::string_view name,
+                                   const std::vector<NameClashes::Named>& used) {
+    const NameClashes::Named* earlier = NameClashes::earlierOf(name, used);
+    if (!earlier) {
+        return {};
+    }
+    return "is used already by the area at line " + std::to_string(earlier->line) +
+           " of flatten.txt (\"" + shownText(earlier->name) +
+           "\"), and names that differ only in case give one file";
 }
 
 std::string NewAreaCheck::problem(std::string_view name, double elevation) {

@@ -28,6 +28,8 @@ std::string Failure::describe(FailureCode code) {
             return "File already open";
         case FailureCode::DeviceError:
             return "Device I/O error";
+        case FailureCode::FileAlreadyExists:
+            return "File already exists";
         case FailureCode::DiskFull:
             return "Disk full";
         case FailureCode::InputPastEnd:

@@ -21,6 +21,7 @@ enum class FailureCode : std::int32_t {
     BadFileMode = 54,
     FileAlreadyOpen = 55,
     DeviceError = 57,
+    FileAlreadyExists = 58,
     DiskFull = 61,
     InputPastEnd = 62,
     PermissionDenied = 70,

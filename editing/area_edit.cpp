@@ -6,6 +6,8 @@
 #include "areas/area_line.h"
 #include "areas/area_name_check.h"
 #include "checks/elevation_range.h"
+#include "checks/name_clashes.h"
+#include "common/shown_text.h"
 #include "editing/edit_refused.h"
 
 namespace tl {
@@ -145,6 +147,19 @@ AreaEdit AreaEdit::rename(const AreaModel& model, std::size_t area, const std::s
     requireArea(model, area);
     if (const std::string problem = AreaNameCheck::problem(name); !problem.empty()) {
         throw EditRefused("The name cannot be used: " + problem + ".");
+    }
+    // Another area of the same name, in any case, would share its source file. The area's own
+    // name is left out (an empty name clashes with nothing): it may change its case.
+    std::vector<NameClashes::Named> names;
+    for (const EditArea& each : model.areas) {
+        names.push_back({each.name, 0});
+    }
+    names[area].name.clear();
+    if (const NameClashes::Named* taken = NameClashes::earlierOf(name, names)) {
+        throw EditRefused(
+            "The name cannot be used: " + areaText(static_cast<std::size_t>(taken - names.data())) +
+            " is named \"" + shownText(taken->name) +
+            "\" already, and names that differ only in case give one file.");
     }
     AreaEdit edit("Rename Area", model, area, 1);
     edit.after_.front().name = name;

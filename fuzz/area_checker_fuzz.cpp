@@ -1,5 +1,5 @@
 // The checks before a build on the areas of any flatten.txt, under both decimal marks: they never
-// fail, and every problem names an area of the file by its "#" line and one of the six kinds.
+// fail, and every problem names an area of the file by its "#" line and one of the known kinds.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -15,9 +15,9 @@ using tl::fuzz::check;
 
 namespace {
 
-const std::set<std::string, std::less<>> kinds = {"too-few-vertices", "clockwise",
-                                                  "self-crossing",    "repeated-vertex",
-                                                  "zero-area",        "elevation-out-of-range"};
+const std::set<std::string, std::less<>> kinds = {
+    "empty-name",    "bad-name",        "duplicate-name", "too-few-vertices",      "clockwise",
+    "self-crossing", "repeated-vertex", "zero-area",      "elevation-out-of-range"};
 
 void checkUnder(std::string_view text, char mark) {
     const tl::NumberText numbers(mark);

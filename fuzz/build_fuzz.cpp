@@ -1,11 +1,13 @@
 // Create bgl (s) reading flatten.txt: the build writes its sources and flatten.bat into a scratch
-// folder and never starts the batch.
+// folder and never starts the batch. Whatever --check passes first, the build must build whole.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "areas/area_name_check.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "common/text_file.h"
@@ -15,6 +17,7 @@
 #include "fuzz/support/fuzz_check.h"
 #include "model/program_state.h"
 #include "scasm/build_command.h"
+#include "scasm/check_command.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/temp_folder.h"
 
@@ -44,6 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view areaFile = tl::fuzz::textOf(data, size);
     scratch.write("program/flatten.txt", areaFile);
 
+    std::ostringstream checkOut;
+    std::ostringstream checkErr;
+    const int checked =
+        tl::runCheck({"--check", folder.path().string()}, folder, checkOut, checkErr);
+    check(checked >= 0 && checked <= 3, "the check ends with its statuses");
+
     tl::test::FakeWindow window;
     tl::ErrorReporter reporter(window);
     RefusingLauncher launcher;
@@ -71,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(lines.size() >= 10 && lines.back() == "END16", "a source ends with END16");
         ++sources;
     }
-    check(sources <= outcome.areasWritten, "no source without its area");
+    check(sources == outcome.areasWritten, "every area written has a source file of its own");
     check((sources > 0) == (outcome.areasWritten > 0), "a written area leaves its source");
 
     const auto batch = folder.file("flatten.bat");
@@ -80,13 +89,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(batchLines == static_cast<std::size_t>(outcome.areasWritten) + (outcome.copied ? 1 : 0),
           "one compile line per area written, and the copy line");
     if (outcome.copied) {
-        check(tl::TextFile::exists(folder.file(state.buildFirstName + ".sca")),
+        check(tl::TextFile::exists(
+                  folder.file(tl::AreaNameCheck::fileBase(state.buildFirstName) + ".sca")),
               "the copy is named after an area whose source was written");
     }
     for (const std::string& message : window.messages) {
         check(message == "No data to process!" ||
                   message.starts_with("Error encountered in procedure "),
               "messages are the empty-file note or error reports");
+    }
+    if (checked == 0) {
+        check(outcome.copied && outcome.areasFailed == 0 && window.messages.empty(),
+              "a file that the check passes builds without a failure or a message");
     }
     return 0;
 }

@@ -1,29 +1,16 @@
 #include "scasm/build_command.h"
 
-#include <cmath>
-#include <limits>
-
 #include "areas/area_line.h"
 #include "areas/area_name_check.h"
 #include "areas/file_names.h"
 #include "areas/line_failure.h"
+#include "checks/name_clashes.h"
 #include "checks/pre_build_check.h"
 #include "common/failure.h"
 #include "common/text_file.h"
 #include "scasm/batch_line.h"
 
 namespace tl {
-
-namespace {
-
-float toSingle(double value) {
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
-        throw Failure(FailureCode::Overflow);
-    }
-    return static_cast<float>(value);
-}
-
-}  // namespace
 
 BuildCommand::BuildCommand(const HandlerContext& context, ProcessLauncher& launcher)
     : state_(context.state().build),
@@ -53,6 +40,7 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
     TextFile::remove(batchFile);
 
     reporter_.guard("cmdCreateBGL", [&] {
+        refuseSharedSources();
         WriteBehind writes;
         Pass pass{outcome, writes};
         try {
@@ -63,10 +51,10 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
                     readLine(line, pass);
                 } catch (const Failure& failure) {
                     // Named by its line, and by its area once one has begun.
-                    throw failureAtLine(failure, files::areaFile, lineNumber,
-                                        headerSeen_
-                                            ? std::optional<std::string_view>(state_.buildAreaName)
-                                            : std::nullopt);
+                    throw areaLineFailure(
+                        failure, lineNumber, line,
+                        headerSeen_ ? std::optional<std::string_view>(state_.buildAreaName)
+                                    : std::nullopt);
                 }
             });
             if (!state_.buildAreaName.empty()) {
@@ -83,7 +71,8 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
             window_.showMessage("No data to process!");
             return;
         }
-        TextFile::appendLines(batchFile, {BatchLine::copy(state_.buildFirstName)});
+        TextFile::appendLines(batchFile,
+                              {BatchLine::copy(AreaNameCheck::fileBase(state_.buildFirstName))});
         outcome.copied = true;
         if (startBatch) {
             launcher_.startBatch(batchFile, folder_.path());
@@ -91,6 +80,21 @@ BuildCommand::Outcome BuildCommand::build(bool startBatch) {
         }
     });
     return outcome;
+}
+
+void BuildCommand::refuseSharedSources() const {
+    const auto names = NameClashes::namesIn(folder_.file(files::areaFile));
+    const auto clashes = NameClashes::find(names);
+    if (clashes.empty()) {
+        return;
+    }
+    const NameClashes::Named& earlier = names[clashes.front().earlier];
+    const NameClashes::Named& later = names[clashes.front().later];
+    throw failureAtLine(
+        Failure(FailureCode::FileAlreadyExists,
+                NameClashes::sourceFile(later.name) + " is also the source of the area at line " +
+                    std::to_string(earlier.line) + " ('" + earlier.name + "')"),
+        files::areaFile, later.line, later.name);
 }
 
 void BuildCommand::readLine(std::string_view line, Pass& pass) {
@@ -101,7 +105,7 @@ void BuildCommand::readLine(std::string_view line, Pass& pass) {
             startArea(AreaLine::name(line), pass);
             break;
         case AreaLine::Kind::Elevation:
-            state_.buildElevation = toSingle(numbers_.parse(line));
+            state_.buildElevation = AreaLine::elevation(line, numbers_);
             break;
         case AreaLine::Kind::Vertex:
             addVertex(line);
@@ -121,7 +125,7 @@ void BuildCommand::startArea(std::string_view name, Pass& pass) {
     state_.buildAreaName = name;
     headerSeen_ = true;
     // The copy is named after the first area whose sources can be written.
-    if (state_.buildFirstName.empty() && AreaNameCheck::usable(name)) {
+    if (state_.buildFirstName.empty() && AreaNameCheck::givesFiles(name)) {
         state_.buildFirstName = name;
     }
 }
@@ -131,9 +135,7 @@ void BuildCommand::addVertex(std::string_view line) {
     if (!headerSeen_) {
         throw Failure(FailureCode::IndexOutOfRange, "vertex line before the first area header");
     }
-    const AreaLine::VertexTexts texts = AreaLine::vertexTexts(line);
-    const double lat = numbers_.parse(texts.latitude);
-    const double lon = numbers_.parse(texts.longitude);
+    const auto [lat, lon] = AreaLine::position(line, numbers_);
     const int slot = state_.buildVertexIndex - 1;
     if (slot < 0 || slot >= BuildState::maxVertices) {
         throw Failure(

@@ -49,6 +49,9 @@ private:
     // Areas laid out ahead of the writing at most.
     static constexpr std::size_t areasAhead = 8;
 
+    // Two areas whose names give one source file refuse the build, before anything is written:
+    // a Failure numbered 58 naming both.
+    void refuseSharedSources() const;
     void readLine(std::string_view line, Pass& pass);
     void startArea(std::string_view name, Pass& pass);
     void addVertex(std::string_view line);

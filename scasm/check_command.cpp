@@ -1,5 +1,7 @@
 #include "scasm/check_command.h"
 
+#include <algorithm>
+
 #include "areas/area_document.h"
 #include "checks/area_checker.h"
 #include "common/number_text.h"
@@ -21,6 +23,9 @@ int runCheck(const std::vector<std::string>& args, const ProgramFolder& programF
     }
     const AreaDocument& document = *read;
     auto problems = AreaChecker(numbers).check(document);
+    if (document.areas.empty() && !document.failure) {
+        problems.push_back({"", 0, "no-areas", "the file holds no area; a build writes nothing"});
+    }
     if (const auto groundCheck =
             ground ? ground(arguments->folder) : std::optional<GroundCheck>()) {
         groundCheck->addTo(problems, document);
@@ -31,6 +36,14 @@ int runCheck(const std::vector<std::string>& args, const ProgramFolder& programF
     // A line that no build gets past: the areas before it are checked, the rest cannot be.
     if (document.failure) {
         err << "terralevel: " << document.failure->description() << "\n";
+        return 3;
+    }
+    // So is an elevation line that no area uses; an area's own is one of its problems.
+    if (document.elevationFailure &&
+        std::none_of(document.areas.begin(), document.areas.end(), [&](const AreaRecord& area) {
+            return area.elevationLine == document.elevationFailureLine;
+        })) {
+        err << "terralevel: " << document.elevationFailure->description() << "\n";
         return 3;
     }
     return problems.empty() ? 0 : 1;

@@ -14,7 +14,7 @@ FlattenWriter::FlattenWriter(const BuildState& state, const ProgramFolder& folde
     : state_(state), folder_(folder), numbers_(numbers) {}
 
 FlattenWriter::AreaFiles FlattenWriter::areaFiles() const {
-    const std::string& name = state_.buildAreaName;
+    const std::string name = AreaNameCheck::fileBase(state_.buildAreaName);
     AreaNameCheck::require(name);
     if (state_.buildVertexIndex < 1 || state_.buildVertexIndex > BuildState::maxVertices + 1) {
         throw Failure(FailureCode::IndexOutOfRange,

@@ -17,7 +17,8 @@ public:
 
     FlattenWriter(const BuildState& state, const ProgramFolder& folder, const NumberText& numbers);
 
-    // The files of one area: its compile line, appended to flatten.bat, and its source.
+    // The files of one area, named by the file base of its name: its compile line, appended to
+    // flatten.bat, and its source.
     struct AreaFiles {
         std::filesystem::path batch;
         std::string compileLine;

@@ -36,18 +36,20 @@ tilebound_golden() {
         header 5278702 5245000 102005473 101000000 >"$folder/zurich.bgl"
         header 5000875 -5000875 -1456355328 2147483647 >"$folder/my area.bgl"
         header 0 0 0 0 >"$folder/abcdefghijklmno.bgl"
-        header 2147483647 -2147483648 -2147483648 1 >"$folder/abcdefghijklmnop.bgl"
+        header 10001750 -10001750 -2147483648 1 >"$folder/abcdefghijklmnop.bgl"
+        header 2147483647 -2147483648 0 0 >"$folder/beyond the poles.bgl"
         printf '\001\002\222\031\070\000\000\000' >"$folder/newer.bgl"
         header 1 2 >"$folder/short.bgl"
-        header 1 2 3 4 >"$folder/quoted name.bgl"
+        header 2 1 3 4 >"$folder/quoted name.bgl"
     done
     # A file of the same name in the current folder plays no part.
     header 1 1 1 1 >"$elsewhere/zurich.bgl"
 
     # Each line is one command line; names of 19 and 20 characters, a name of two words, bounds
-    # of 0 and at the ends of the range, a second run, and files that cannot be listed.
+    # of 0 and at the ends of the range, a second run, and files that cannot be listed (bounds
+    # beyond the poles among them).
     local cases=("zurich.bgl" "my area.bgl" "abcdefghijklmno.bgl" "abcdefghijklmnop.bgl"
-        "zurich.bgl" "missing.bgl" "newer.bgl" "short.bgl" "")
+        "zurich.bgl" "missing.bgl" "newer.bgl" "short.bgl" "beyond the poles.bgl" "")
     # The same regional settings for both: the decimal point.
     local line arguments linux_status windows_status successes=0 LC_ALL=C
     export LC_ALL

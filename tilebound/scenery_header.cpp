@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/failure.h"
+#include "common/number_text.h"
 
 namespace tl {
 namespace {
@@ -49,8 +50,19 @@ SceneryBounds SceneryHeader::parse(std::span<const std::uint8_t> bytes) {
                       "only " + std::to_string(bytes.size()) + " bytes, shorter than the " +
                           std::to_string(size) + "-byte scenery header");
     }
-    return {latitude(int32At(bytes, 2)), latitude(int32At(bytes, 6)), longitude(int32At(bytes, 10)),
-            longitude(int32At(bytes, 14))};
+    const SceneryBounds bounds{latitude(int32At(bytes, 2)), latitude(int32At(bytes, 6)),
+                               longitude(int32At(bytes, 10)), longitude(int32At(bytes, 14))};
+    // Longitudes from 32 bits always lie within -180 to 180, and a west bound east of the east
+    // bound is a file across the 180th meridian; latitudes can leave their range.
+    if (!(bounds.south >= -90 && bounds.north <= 90 && bounds.south <= bounds.north)) {
+        const NumberText numbers;
+        throw Failure(static_cast<std::int32_t>(FailureCode::TypeMismatch),
+                      "the header's north and south bounds, " +
+                          numbers.format(static_cast<double>(bounds.north)) + " and " +
+                          numbers.format(static_cast<double>(bounds.south)) +
+                          ", are no range of latitudes (-90 to 90, south not north of north)");
+    }
+    return bounds;
 }
 
 SceneryBounds SceneryHeader::read(const std::filesystem::path& path) {

@@ -23,7 +23,8 @@ public:
     // Enough to see the newer format's mark at offset 16 as well.
     static constexpr std::size_t bytesLooked = 20;
 
-    // Bounds from the first bytes of a file; a Failure (62 too short, 13 newer format) otherwise.
+    // Bounds from the first bytes of a file; a Failure (62 too short, 13 newer format or bounds
+    // that are no range of latitudes) otherwise.
     static SceneryBounds parse(std::span<const std::uint8_t> bytes);
 
     // Reads the first bytes of the file and parses them; 53 when it is missing, 75 when it is not

@@ -50,6 +50,31 @@ TEST(AreaDocument, ReadsNamesElevationsVerticesAndTheirLines) {
     EXPECT_TRUE(document.areas[3].vertices.empty());
 }
 
+// Elevations stay texts and the read goes on; the first that the build cannot read is named.
+TEST(AreaDocument, NamesTheFirstElevationTheBuildCannotRead) {
+    struct Case {
+        std::vector<std::string> lines;
+        std::size_t line;  // 0: none
+        std::string description;
+    };
+    const Case cases[] = {
+        {{"#A", " 412.5\t", "47 8"}, 0, ""},
+        {{"x", "#A", "1", "47 8", "#B", "1e39", "2e39"},
+         1,
+         "Type mismatch (flatten.txt, line 1: \"x\", expected an elevation in metres)"},
+        {{"#A", "1", "#B", "1e39", "47 8"},
+         4,
+         "Overflow (flatten.txt, line 4: \"1e39\", expected an elevation in metres)"},
+    };
+    for (const Case& c : cases) {
+        const auto document = AreaDocument::parse(crlf(c.lines), NumberText());
+        EXPECT_FALSE(document.failure);
+        EXPECT_EQ(document.elevationFailureLine, c.line) << c.lines[1];
+        EXPECT_EQ(document.elevationFailure ? document.elevationFailure->description() : "",
+                  c.description);
+    }
+}
+
 TEST(AreaDocument, StopsWhereTheLoadStopsAndKeepsWhatCameBefore) {
     struct Case {
         const char* what;

@@ -105,7 +105,22 @@ TEST(AreaFileLoad, LineRules) {
         {"longitude not a number", {"#A", "1", "47.5 8.2x", "47.6 8.3"}, 1, 0, "A", "1", 13, 3},
         {"comment after a vertex", {"#A", "47.5 8.25 east"}, 1, 0, "A", std::nullopt, 13, 2},
         {"blanks around numbers", {"#A", "47.5   8.25 "}, 1, 1, "A", std::nullopt, 0, 0},
-        {"leading blank is the first space", {"#A", " 47.5 8.25"}, 1, 0, "A", std::nullopt, 13, 2},
+        {"blanks before a vertex",
+         {"#A", " 47.5 8.25", "\t 47.6\t8.3"},
+         1,
+         2,
+         "A",
+         std::nullopt,
+         0,
+         0},
+        {"blanks around an elevation",
+         {"#A", " 412.5 ", "#B", "  413\t"},
+         2,
+         0,
+         "B",
+         "  413\t",
+         0,
+         0},
         {"empty file", {}, 0, 0, std::nullopt, std::nullopt, 0, 0},
     };
     for (const Case& c : cases) {
@@ -139,11 +154,24 @@ TEST(AreaFileLoad, DecimalCommaReadsWhatItWrote) {
     EXPECT_EQ(result.elevation, "412,5");
 }
 
+// A line whose numbers cannot be read is named, quoted, and what it should hold is said.
 TEST(AreaFileLoad, FailureNamesTheFileAndLine) {
-    AreaTable table;
-    const auto result = AreaFile::load("#A\r\nx y\r\n", NumberText(), table);
-    ASSERT_TRUE(result.failure);
-    EXPECT_NE(result.failure->description().find("flatten.txt, line 2"), std::string::npos);
+    const std::pair<std::string, std::string> cases[] = {
+        {"#A\r\nx y\r\n",
+         "Type mismatch (flatten.txt, line 2: \"x y\", expected latitude longitude)"},
+        {"#A\r\n 12 m \r\n",
+         "Type mismatch (flatten.txt, line 2: \" 12 m \", expected latitude longitude)"},
+        {"#A\r\n1\r\n1e999 8\r\n",
+         "Overflow (flatten.txt, line 3: \"1e999 8\", expected latitude longitude)"},
+        // Not a number's failure: the line is named only.
+        {"47 8\r\n", "Subscript out of range (flatten.txt, line 1)"},
+    };
+    for (const auto& [text, description] : cases) {
+        AreaTable table;
+        const auto result = AreaFile::load(text, NumberText(), table);
+        ASSERT_TRUE(result.failure) << text;
+        EXPECT_EQ(result.failure->description(), description);
+    }
 }
 
 // A file with `areas` areas of `vertices` vertices each, then `tail` lines.

@@ -188,5 +188,54 @@ TEST(AreaChecker, ProblemsNameTheVertexLinesAndKeepFileOrder) {
                          "\"-5000\" is outside -1000 to 10000 metres"}));
 }
 
+// Names that give no file, or one that an earlier area's name gives already, are reported at
+// the area with its line; the area a stopped read was in is left out.
+TEST(AreaChecker, NamesThatTheBuildRefusesOrPassesOver) {
+    struct Case {
+        std::vector<std::string> names;
+        bool stopped;
+        std::vector<std::string> found;  // "line kind"
+    };
+    const Case cases[] = {
+        {{"Apron", "Taxiway", "Stand 2"}, false, {}},
+        {{"Apron", "apron", "APRON"}, false, {"2 duplicate-name", "3 duplicate-name"}},
+        {{"", "", "CON", "con", "a.", "A"},
+         false,
+         {"1 empty-name", "2 empty-name", "3 bad-name", "4 bad-name", "5 bad-name"}},
+        {{"Apron", "Taxiway", "APRON"}, true, {}},
+#ifndef _WIN32
+        // Written on Windows and in UTF-8: one file name here.
+        {{"Z\xFCrich", "z\xC3\xBCrich"}, false, {"2 duplicate-name"}},
+#endif
+    };
+    const NumberText numbers;
+    for (const Case& c : cases) {
+        AreaDocument document;
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            document.areas.push_back(area(square(47, 8, 0.1)));
+            document.areas.back().name = c.names[i];
+            document.areas.back().nameLine = i + 1;
+        }
+        if (c.stopped) {
+            document.failure = Failure(FailureCode::TypeMismatch);
+        }
+        std::vector<std::string> found;
+        for (const AreaProblem& problem : AreaChecker(numbers).check(document)) {
+            found.push_back(std::to_string(problem.nameLine) + " " + problem.kind);
+        }
+        EXPECT_EQ(found, c.found) << c.names.back();
+    }
+    AreaDocument document;
+    for (const char* name : {"parking", "Parking"}) {
+        document.areas.push_back(area(square(47, 8, 0.1)));
+        document.areas.back().name = name;
+        document.areas.back().nameLine = document.areas.size() * 5;
+    }
+    EXPECT_EQ(AreaChecker(numbers).check(document).at(0).text(),
+              "flatten.txt:10: area 'Parking': duplicate-name: the area at line 5 ('parking') "
+              "gives the same source file, Parking.sca (names that differ only in case give one "
+              "file)");
+}
+
 }  // namespace
 }  // namespace tl

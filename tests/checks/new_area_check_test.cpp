@@ -46,6 +46,27 @@ TEST(NewAreaCheck, RefusesWhatTheBuildCannotUse) {
               "Elevation \"412.5\" is not a number of metres with the decimal mark \",\".");
 }
 
+// A name of the file, in any case, is refused with the line that has it; the first such line
+// is named, and a name that is no file name is told as such only.
+TEST(NewAreaCheck, RefusesANameTheFileHasAlready) {
+    const std::vector<NameClashes::Named> used = {{"Apron", 2}, {"", 5}, {"taxiway", 9}};
+    const std::pair<const char*, std::string> cases[] = {
+        {"Apron 2", ""},
+        {"", "The area name is empty."},
+        {"TAXIWAY",
+         "The area name \"TAXIWAY\" is used already by the area at line 9 of flatten.txt "
+         "(\"taxiway\"), and names that differ only in case give one file."},
+        {"apron",
+         "The area name \"apron\" is used already by the area at line 2 of flatten.txt "
+         "(\"Apron\"), and names that differ only in case give one file."},
+    };
+    for (const auto& [name, problem] : cases) {
+        EXPECT_EQ(NewAreaCheck::problem(name, "412.5", NumberText(), used), problem) << name;
+    }
+    EXPECT_EQ(NewAreaCheck::problem("apron", "412.5", NumberText(), {{"Apron", 2}, {"APRON", 7}}),
+              NewAreaCheck::problem("apron", "412.5", NumberText(), {{"Apron", 2}}));
+}
+
 TEST(NewAreaCheck, TakesAnImportedElevationInMetresWithinTheSameRange) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();

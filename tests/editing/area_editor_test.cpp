@@ -105,6 +105,15 @@ TEST_F(AreaEditorTest, EachEditRewritesTheFileAndIsUndoneAndRedoneByteForByte) {
     EXPECT_EQ(AreaEdit::moveVertex(editor.model(), 0, 0, {1, 1}).title(), "Move Vertex");
 }
 
+// Only another area's name is taken: an area may change the case of its own.
+TEST_F(AreaEditorTest, ARenameMayChangeTheCaseOfItsOwnName) {
+    editor.perform([](const AreaModel& m) { return AreaEdit::rename(m, 0, "APRON"); });
+    EXPECT_EQ(file().substr(0, 10), "\r\n#APRON\r\n");
+    editor.perform([](const AreaModel& m) { return AreaEdit::deleteArea(m, 1); });
+    editor.perform([](const AreaModel& m) { return AreaEdit::rename(m, 0, "taxiway"); });
+    EXPECT_EQ(editor.model().areas[0].name, "taxiway");
+}
+
 TEST_F(AreaEditorTest, EditsStackAndUnwindInOrderAndANewEditDropsTheRedos) {
     const std::string start = file();
     editor.perform([](const AreaModel& m) { return AreaEdit::deleteArea(m, 0); });
@@ -165,6 +174,8 @@ TEST_F(AreaEditorTest, RefusedEditsChangeNothing) {
         {[](const AreaModel& m) { return AreaEdit::rename(m, 0, ""); }, "the area name is empty"},
         {[](const AreaModel& m) { return AreaEdit::rename(m, 0, "Apron/East"); }, "character /"},
         {[](const AreaModel& m) { return AreaEdit::rename(m, 0, "CON"); }, "device"},
+        {[](const AreaModel& m) { return AreaEdit::rename(m, 0, "TAXIWAY"); },
+         "area 2 is named \"Taxiway\" already"},
         {[&](const AreaModel& m) { return AreaEdit::setElevation(m, 0, "12 m", numbers); },
          "another kind of line"},
         {[&](const AreaModel& m) { return AreaEdit::setElevation(m, 0, "#12", numbers); },

@@ -122,7 +122,9 @@ TEST(AreaExportTest, WritesNothingWhenTheAreaFileIsMissingOrStopsLoading) {
     EXPECT_EQ(reason(), (temp / "flatten.txt").string() + ": File not found (flatten.txt)");
 
     temp.write("flatten.txt", "\r\n#A\r\n1\r\n47 8\r\n47.5 x\r\n");
-    EXPECT_EQ(reason(), "Type mismatch (flatten.txt, line 5); nothing was exported");
+    EXPECT_EQ(reason(),
+              "Type mismatch (flatten.txt, line 5: \"47.5 x\", expected latitude longitude); "
+              "nothing was exported");
 
     temp.write("flatten.txt", "47 8\r\n#A\r\n");
     EXPECT_EQ(reason(), "Subscript out of range (flatten.txt, line 1); nothing was exported");

@@ -145,7 +145,8 @@ TEST_F(AreaImportTest, AppendsNothingToAFileWhoseLoadStops) {
         FAIL() << "appended";
     } catch (const InterchangeError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Type mismatch (flatten.txt, line 5); nothing was imported");
+                  "Type mismatch (flatten.txt, line 5: \"12 m\", expected latitude longitude); "
+                  "nothing was imported");
     }
     EXPECT_EQ(temp.read("flatten.txt"), broken);
 }

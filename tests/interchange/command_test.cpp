@@ -64,7 +64,8 @@ TEST_F(InterchangeCommandTest, ExportWritesTheProgramFolderOrTheGivenOne) {
     const Run stopped = run({"--export", (temp / "b.kml").string(), (temp / "site").string()});
     EXPECT_EQ(stopped.status, 1);
     EXPECT_EQ(stopped.err,
-              "terralevel: Type mismatch (flatten.txt, line 3); nothing was exported\n");
+              "terralevel: Type mismatch (flatten.txt, line 3: \"47 8 9\", expected latitude "
+              "longitude); nothing was exported\n");
     EXPECT_FALSE(temp.exists("b.kml"));
 }
 

@@ -90,7 +90,8 @@ TEST_F(AreasMenuTest, ExportTellsWhyNothingWasWritten) {
     menu.mnuExportAreas_Click();
 
     EXPECT_EQ(messages, (std::vector<std::string>{
-                            "Type mismatch (flatten.txt, line 6); nothing was exported",
+                            "Type mismatch (flatten.txt, line 6: \"12 m\", expected latitude "
+                            "longitude); nothing was exported",
                             "cannot tell the format of '" + (temp / "out.txt").string() +
                                 "': name it .geojson, .json or .kml"}));
     EXPECT_FALSE(temp.exists("out.geojson"));

@@ -141,7 +141,8 @@ TEST(Terralevel, CapturedAreaComesBackAfterARestart) {
     EXPECT_TRUE(again.surface.calls.empty());
 }
 
-// New Area refuses a name or an elevation that no build could use, and writes nothing then.
+// New Area refuses a name or an elevation that no build could use, or a name of the file in any
+// case, and writes nothing then.
 TEST(Terralevel, NewAreaRefusesWhatTheBuildCannotUse) {
     test::TempFolder folder;
     Session run(folder);
@@ -154,14 +155,17 @@ TEST(Terralevel, NewAreaRefusesWhatTheBuildCannotUse) {
         };
     };
     run.play({newArea("Apron/North", "412.5"), newArea("Apron", "99999999999"), newArea("", "12,5"),
-              newArea("Apron", "412.5")});
+              newArea("Apron", "412.5"), newArea("APRON", "12,5")});
     EXPECT_EQ(
-        std::vector<std::string>(run.messages.end() - 3, run.messages.end()),
+        std::vector<std::string>(run.messages.end() - 4, run.messages.end()),
         (std::vector<std::string>{
             "Area name \"Apron/North\" holds the character /, which file names may not hold.",
             "Elevation \"99999999999\" is outside -1000 to 10000 metres.",
             "The area name is empty.\r\nElevation \"12,5\" is not a number of metres with the "
-            "decimal mark \".\"."}));
+            "decimal mark \".\".",
+            "The area name \"APRON\" is used already by the area at line 2 of flatten.txt "
+            "(\"Apron\"), and names that differ only in case give one file.\r\nElevation "
+            "\"12,5\" is not a number of metres with the decimal mark \".\"."}));
     EXPECT_EQ(folder.read("flatten.txt"), "\r\n#Apron\r\n412.5\r\n");
     EXPECT_EQ(run.program.areas().areaCount, 1);
 }

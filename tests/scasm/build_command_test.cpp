@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -193,9 +194,15 @@ TEST_F(BuildCommandTest, FailuresNameTheFileTheLineAndTheArea) {
         std::string description;
     } cases[] = {
         {"#A\r\n1\r\n47 8\r\n\r\n#Apron\r\n12,5\r\n",
-         "Type mismatch (flatten.txt, line 6, area 'Apron')"},
-        {"#A\r\n1\r\n47 8\r\n#\r\n47 8x\r\n", "Type mismatch (flatten.txt, line 5, area '')"},
-        {"1E39\r\n#A\r\n", "Overflow (flatten.txt, line 1)"},
+         "Type mismatch (flatten.txt, line 6, area 'Apron': \"12,5\", expected an elevation in "
+         "metres)"},
+        {"#A\r\n1\r\n47 8\r\n#\r\n47 8x\r\n",
+         "Type mismatch (flatten.txt, line 5, area '': \"47 8x\", expected latitude longitude)"},
+        {"#A\r\n1\r\n 12,5 \r\n",
+         "Type mismatch (flatten.txt, line 3, area 'A': \" 12,5 \", expected an elevation in "
+         "metres)"},
+        {"1E39\r\n#A\r\n",
+         "Overflow (flatten.txt, line 1: \"1E39\", expected an elevation in metres)"},
         {"\xEF\xBB\xBF"
          "47 8\r\n#A\r\n",
          "Subscript out of range: vertex line before the first "
@@ -317,16 +324,16 @@ TEST_F(BuildCommandTest, BoundsCompareRoundedSumsStrictly) {
 TEST_F(BuildCommandTest, UnusableNamesAreRefusedAndTheCopyTakesTheFirstUsableOne) {
     const auto outcome = build(
         "#CON\r\n1\r\n47 8\r\n#Good one\r\n1\r\n48 9\r\n#x\" & del *.* & \"\r\n49 9\r\n"
-        "#..\\up\r\n49 9\r\n#B%PATH%\r\n50 9\r\n#Good one\r\n2\r\n51 9\r\n");
+        "#..\\up\r\n49 9\r\n#B%PATH%\r\n50 9\r\n#Good two\r\n2\r\n51 9\r\n");
 
     EXPECT_EQ(file("flatten.bat"), crlf({
                                        R"(scasm "Good one.sca" "Good one.bgl")",
                                        R"(scasm "B%%PATH%%.sca" "B%%PATH%%.bgl")",
-                                       R"(scasm "Good one.sca" "Good one.bgl")",
+                                       R"(scasm "Good two.sca" "Good two.bgl")",
                                        R"(copy flatten.txt "Good one-flatten.txt")",
                                    }));
     EXPECT_EQ(test::namesIn(temp.path()), std::set<std::string>{"prog"});
-    EXPECT_EQ(lines("Good one.sca")[7], "  Elevation ( 2");
+    EXPECT_EQ(lines("Good two.sca")[7], "  Elevation ( 2");
     EXPECT_TRUE(exists("B%PATH%.sca"));
     ASSERT_EQ(window.messages.size(), 3u);
     for (const std::string& message : window.messages) {
@@ -406,6 +413,67 @@ TEST_F(BuildCommandTest, WithoutStartEveryFileIsWritten) {
     EXPECT_TRUE(launcher.starts.empty());
     EXPECT_TRUE(outcome.copied);
     EXPECT_FALSE(outcome.batchStarted);
+}
+
+// Blanks typed by hand before or after a number change nothing of what is built.
+TEST_F(BuildCommandTest, BlanksAroundTheNumbersAreRead) {
+    build("#K\r\n 412.5 \r\n  47.25 8.5\t\r\n\t51.5   -0.125 \r\n", false);
+    EXPECT_TRUE(window.messages.empty()) << window.messages[0];
+    EXPECT_EQ(file("K.sca"), test::workedExampleSource('.'));
+}
+
+// Two areas whose names give one source file refuse the build before anything is written.
+TEST_F(BuildCommandTest, NamesGivingOneSourceFileRefuseTheBuild) {
+    const struct {
+        std::string areaFile;
+        std::string description;
+    } cases[] = {
+        {"#parking\r\n1\r\n47 8\r\n\r\n#Apron\r\n47 8\r\n\r\n#Parking\r\n47 8\r\n",
+         "File already exists: Parking.sca is also the source of the area at line 1 ('parking') "
+         "(flatten.txt, line 8, area 'Parking')"},
+        // Checked before the line that stops the build is reached.
+        {"#A\r\n1\r\n47 8\r\n#a\r\n47 8x\r\n",
+         "File already exists: a.sca is also the source of the area at line 1 ('A') "
+         "(flatten.txt, line 4, area 'a')"},
+    };
+    for (const auto& c : cases) {
+        reset();
+        std::ofstream(folder.file("flatten.bat"), std::ios::binary) << "old\r\n";
+        const auto outcome = build(c.areaFile);
+        EXPECT_EQ(window.messages,
+                  std::vector<std::string>{reportHead("cmdCreateBGL", 58) + c.description});
+        EXPECT_EQ(test::namesIn(folder.path()), std::set<std::string>{"flatten.txt"});
+        EXPECT_FALSE(outcome.copied);
+        EXPECT_EQ(outcome.areasWritten, 0);
+        EXPECT_TRUE(launcher.starts.empty());
+    }
+    // Names that give no file clash with nothing: an empty one is passed over, a device refused.
+    reset();
+    const auto outcome = build("#\r\n1\r\n47 8\r\n#\r\n#CON\r\n#con\r\n#B\r\n47 8\r\n", false);
+    EXPECT_EQ(outcome.areasWritten, 1);
+    EXPECT_EQ(outcome.areasFailed, 2);
+    EXPECT_TRUE(exists("B.sca"));
+}
+
+// Sources and batch lines are named in UTF-8 on this system, whatever the name's encoding.
+TEST_F(BuildCommandTest, NamesWrittenInTheAnsiCodePageGiveUtf8FileNames) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps the name's own bytes";
+#else
+    build("#M\xFCller\r\n1\r\n47 8\r\n", false);
+    EXPECT_TRUE(window.messages.empty()) << window.messages[0];
+    EXPECT_EQ(test::namesIn(folder.path()),
+              (std::set<std::string>{"flatten.txt", "flatten.bat", "M\xC3\xBCller.sca"}));
+    EXPECT_EQ(file("flatten.bat"), crlf({"scasm \"M\xC3\xBCller.sca\" \"M\xC3\xBCller.bgl\"",
+                                         "copy flatten.txt \"M\xC3\xBCller-flatten.txt\""}));
+    // The same name in both encodings gives one file, and so refuses the build.
+    reset();
+    std::filesystem::remove(folder.file("M\xC3\xBCller.sca"));
+    build("#M\xFCller\r\n1\r\n47 8\r\n#m\xC3\xBCller\r\n47 8\r\n", false);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find("Error Number: 58"), std::string::npos);
+    EXPECT_FALSE(exists("M\xC3\xBCller.sca"));
+#endif
 }
 
 TEST_F(BuildCommandTest, DecimalCommaIsReadAndWritten) {

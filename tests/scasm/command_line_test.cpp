@@ -164,7 +164,8 @@ TEST_F(CommandLineTest, BuildThatDoesNotCompleteEndsWithStatusOne) {
         test::writeBytes(temp / "flatten.txt", c.areaFile);
         const Run result = run({"--build", "--no-start"});
         EXPECT_EQ(result.status, 1) << c.areaFile;
-        EXPECT_EQ(result.err.rfind(c.err, 0), 0u) << result.err;
+        // After the problems that the check before the build found.
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find('\r'), std::string::npos);
         EXPECT_EQ(result.err.back(), '\n');
     }
@@ -216,7 +217,8 @@ TEST_F(CommandLineTest, CheckPrintsOneLinePerProblemAndTellsByItsStatus) {
     };
     const Case cases[] = {
         {"clean", twoAreas, 0, "", ""},
-        {"empty", "", 0, "", ""},
+        {"empty", "", 1, "flatten.txt: no-areas: the file holds no area; a build writes nothing\n",
+         ""},
         {"problems", "\xEF\xBB\xBF#Apron\r\n99999999999\r\n47 8\r\n47\t8.1\r\n47 8.1\r\n", 1,
          "flatten.txt:1: area 'Apron': repeated-vertex: vertex 3 (line 5) repeats vertex 2\n"
          "flatten.txt:1: area 'Apron': zero-area: the vertices lie on one line and enclose no "
@@ -227,7 +229,26 @@ TEST_F(CommandLineTest, CheckPrintsOneLinePerProblemAndTellsByItsStatus) {
         {"a line that stops the read", "#A\r\n1\r\n47 8\r\n#B\r\n2\r\n47 8x\r\n#C\r\n", 3,
          "flatten.txt:1: area 'A': too-few-vertices: the area has 1 vertex; an area needs at "
          "least 3\n",
-         "terralevel: Type mismatch (flatten.txt, line 6)\n"},
+         "terralevel: Type mismatch (flatten.txt, line 6: \"47 8x\", expected latitude "
+         "longitude)\n"},
+        {"names", "#parking\r\n1\r\n47.25 8.5\r\n47.25 8.6\r\n47.3 8.6\r\n#\r\n#Parking\r\n#a?b", 1,
+         "flatten.txt:6: area '': empty-name: the area has no name; a build passes over it and "
+         "writes nothing of it\n"
+         "flatten.txt:6: area '': too-few-vertices: the area has 0 vertices; an area needs at "
+         "least 3\n"
+         "flatten.txt:7: area 'Parking': duplicate-name: the area at line 1 ('parking') gives the "
+         "same source file, Parking.sca (names that differ only in case give one file)\n"
+         "flatten.txt:7: area 'Parking': too-few-vertices: the area has 0 vertices; an area needs "
+         "at least 3\n"
+         "flatten.txt:8: area 'a?b': bad-name: area name \"a?b\" holds the character ?, which "
+         "file names may not hold; a build refuses the area\n"
+         "flatten.txt:8: area 'a?b': too-few-vertices: the area has 0 vertices; an area needs at "
+         "least 3\n",
+         ""},
+        {"an elevation line that no area uses",
+         "#A\r\nx\r\n1\r\n47.25 8.5\r\n47.25 8.6\r\n47.3 8.6\r\n", 3, "",
+         "terralevel: Type mismatch (flatten.txt, line 2: \"x\", expected an elevation in "
+         "metres)\n"},
     };
     for (const Case& c : cases) {
         test::writeBytes(temp / "flatten.txt", c.areaFile);
@@ -247,6 +268,42 @@ TEST_F(CommandLineTest, CheckPrintsOneLinePerProblemAndTellsByItsStatus) {
     EXPECT_EQ(run({"--check", "--strict"}).status, 2);
     EXPECT_EQ(run({"--check", "a", "b"}).status, 2);
     EXPECT_EQ(run({"--check", (temp / "none").string()}).status, 2);
+}
+
+// Whatever --check passes, --build --no-start builds; what it would refuse, --check reports.
+TEST_F(CommandLineTest, ACleanCheckMeansTheBuildSucceeds) {
+    const std::string triangle = "47.25 8.5\r\n47.25 8.6\r\n47.3 8.6\r\n";
+    struct Case {
+        const char* what;
+        std::string areaFile;
+        int check;
+        int build;
+    };
+    const Case cases[] = {
+        {"clean", twoAreas, 0, 0},
+        {"blanks around the numbers", "#A\r\n 1\t\r\n" + triangle + "  47.3  8.5 \r\n", 0, 0},
+        {"no areas", "\r\n\r\n", 1, 1},
+        {"a name in another case", "#Apron\r\n1\r\n" + triangle + "#APRON\r\n" + triangle, 1, 1},
+        {"a name that is no file name", "#LPT1\r\n1\r\n" + triangle, 1, 1},
+        {"only an empty name", "#\r\n1\r\n" + triangle, 1, 1},
+        {"an elevation out of range", "#A\r\n1e39\r\n" + triangle, 1, 1},
+        {"an unread elevation before the first area", "x\r\n#A\r\n1\r\n" + triangle, 3, 1},
+        {"an elevation replaced in its area", "#A\r\n1e39\r\n1\r\n" + triangle, 3, 1},
+        {"a vertex line that is no vertex", "#A\r\n1\r\n" + triangle + "47.3 8.5 x\r\n", 3, 1},
+#ifndef _WIN32
+        {"one name in the ANSI code page and in UTF-8",
+         "#M\xFCller\r\n1\r\n" + triangle + "#M\xC3\xBCller\r\n" + triangle, 1, 1},
+#endif
+    };
+    for (const Case& c : cases) {
+        test::writeBytes(temp / "flatten.txt", c.areaFile);
+        std::filesystem::remove(temp / "flatten.bat");
+        const Run check = run({"--check"});
+        const Run build = run({"--build", "--no-start"});
+        EXPECT_EQ(check.status, c.check) << c.what << "\n" << check.out << check.err;
+        EXPECT_EQ(build.status, c.build) << c.what << "\n" << build.err;
+        EXPECT_EQ(test::bytesOf(temp / "flatten.txt"), c.areaFile) << c.what;
+    }
 }
 
 TEST_F(CommandLineTest, BuildReadsNumbersInTheRegionalDecimalMark) {

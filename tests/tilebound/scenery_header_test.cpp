@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/tilebound/bgl_fixtures.h"
@@ -44,11 +46,11 @@ TEST(SceneryHeader, UnitsAreRoundedOnceToSinglePrecision) {
     const Case cases[] = {
         {5000875, -5000875, -1456355328, 0, {45.0f, -45.0f, -122.0702972412109375f, 0.0f}},
         {10001750, -10001750, 2147483647, -2147483647 - 1, {90.0f, -90.0f, 180.0f, -180.0f}},
-        {0,
-         1,
+        {1,
+         0,
          1,
          -1,
-         {0.0f, 8.998425073514227e-06f, 8.381903171539306640625e-8f, -8.381903171539306640625e-8f}},
+         {8.998425073514227e-06f, 0.0f, 8.381903171539306640625e-8f, -8.381903171539306640625e-8f}},
     };
     for (const auto& c : cases) {
         const SceneryBounds b = SceneryHeader::parse(header(c.north, c.south, c.east, c.west));
@@ -70,7 +72,33 @@ TEST(SceneryHeader, NewerFormatAndShortHeadersAreRefused) {
     // lacks the newer format's mark at offset 16, still gives bounds.
     std::vector<std::uint8_t> lookalike = test::lkprBgl;
     lookalike[16] = 0;
+    std::fill(lookalike.begin() + 6, lookalike.begin() + 10, 0);
     EXPECT_EQ(failureOf(lookalike), 0);
+}
+
+TEST(SceneryHeader, BoundsThatAreNoLatitudeRangeAreRefused) {
+    constexpr std::int32_t north45 = 5000875;
+    constexpr std::int32_t pole = 10001750;
+    constexpr std::int32_t east = 2147483647;
+    constexpr std::int32_t west = -2147483647 - 1;
+    struct Case {
+        std::int32_t north, south, east, west;
+        std::int32_t failure;  // 0: listed
+    };
+    const Case cases[] = {
+        {pole, -pole, east, west, 0},
+        {north45, north45, 0, 0, 0},  // one parallel
+        {pole + 1, 0, 0, 0, 13},      // north of the pole
+        {0, -pole - 1, 0, 0, 13},
+        {0, north45, 0, 0, 13},  // south north of north
+        {2147483647, -2147483647 - 1, 0, 0, 13},
+        // West east of east: a file across the 180th meridian, from 170 E to 170 W.
+        {north45, 0, -2028179456, 2028179456, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(failureOf(header(c.north, c.south, c.east, c.west)), c.failure)
+            << c.north << " " << c.south << " " << c.east << " " << c.west;
+    }
 }
 
 TEST(SceneryHeader, ReadTakesTheFirstBytesOfTheFile) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
@@ -22,6 +24,10 @@ protected:
         writeBytes(folder / "lkkb.BGL", test::lkkbBgl);
         writeBytes(folder / "short.bgl", {test::trees0Bgl.begin(), test::trees0Bgl.begin() + 17});
         std::filesystem::create_directory(folder / "sub");
+        // trees_0.bgl with its north and south bounds swapped: south of its south.
+        std::vector<std::uint8_t> swapped = test::trees0Bgl;
+        std::swap_ranges(swapped.begin() + 2, swapped.begin() + 6, swapped.begin() + 6);
+        writeBytes(folder / "swapped.bgl", swapped);
     }
 
     int run(std::string_view commandLine) {
@@ -60,6 +66,10 @@ TEST_F(TileboundRun, FailuresNameTheFileAndAppendNothing) {
          (folder / "lkpr.BGL").string() + ": a scenery file of the newer"},
         {"lkkb.BGL", Tilebound::failed, (folder / "lkkb.BGL").string()},
         {"sub", Tilebound::failed, (folder / "sub").string()},
+        {"swapped.bgl", Tilebound::failed,
+         (folder / "swapped.bgl").string() +
+             ": the header's north and south bounds, -80.0000076293945 and "
+             "79.9999923706055, are no range of latitudes"},
         // A full path is still taken inside the program's folder.
         {(folder / "trees_0.bgl").string(), Tilebound::failed, "File not found"},
     };
