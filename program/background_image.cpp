@@ -141,7 +141,7 @@ void BackgroundImage::mnuBackgroundImage_Click() {
     if (layer_ == nullptr) {
         return;
     }
-    const auto chosen = chooser_.fileToOpen("Background Image", filter);
+    const auto chosen = chooser_.fileToOpen("Background Image", filter, context_.folder().path());
     if (!chosen) {
         return;
     }

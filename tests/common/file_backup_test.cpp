@@ -141,7 +141,11 @@ TEST(FileBackup, AKillAtAnyPointLosesNothing) {
     }
     int moved = 0;
     int stayed = 0;
-    for (int trial = 0; trial < 40; ++trial) {
+    // Until the kills have fallen both before and after the move; on a loaded machine the move
+    // takes longer, so the later delays grow until one lets it finish.
+    for (int trial = 0; moved == 0 || stayed == 0; ++trial) {
+        ASSERT_LT(trial, 60) << "no kill fell after the move; moved " << moved << ", stayed "
+                             << stayed;
         test::TempFolder folder;
         folder.write("flatten.txt", text);
         const pid_t child = fork();
@@ -151,7 +155,8 @@ TEST(FileBackup, AKillAtAnyPointLosesNothing) {
             _exit(0);
         }
         // From at once to well after the end, closer together at the start.
-        std::this_thread::sleep_for(std::chrono::microseconds(trial * trial * 40));
+        std::this_thread::sleep_for(trial < 40 ? std::chrono::microseconds(trial * trial * 40)
+                                               : std::chrono::milliseconds(64 << (trial - 40) / 2));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -165,9 +170,6 @@ TEST(FileBackup, AKillAtAnyPointLosesNothing) {
         moved += kept && !folder.exists("flatten.txt") ? 1 : 0;
         stayed += inPlace ? 1 : 0;
     }
-    // Both ends were met, so the kills fell before and after the move.
-    EXPECT_GT(moved, 0);
-    EXPECT_GT(stayed, 0);
 }
 
 }  // namespace
