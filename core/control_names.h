@@ -74,6 +74,7 @@ inline constexpr std::string_view mnuMethodLWM = "mnuMethodLWM";
 inline constexpr std::string_view mnuExportAreas = "mnuExportAreas";
 inline constexpr std::string_view mnuImportAreas = "mnuImportAreas";
 inline constexpr std::string_view mnuEditAreas = "mnuEditAreas";
+inline constexpr std::string_view mnuFollowAircraft = "mnuFollowAircraft";
 // The Grid LOD entries "LOD  5" to "LOD 15", by index 0 to 10.
 inline constexpr std::array<std::string_view, 11> mnuGridLod{
     "mnuGridLod(0)", "mnuGridLod(1)", "mnuGridLod(2)",  "mnuGridLod(3)",
@@ -93,12 +94,18 @@ inline constexpr std::array all{
     cmdAddVertex,  Label5,        cmdStatus,    lblPC,         cmdExit,
 };
 
+// The labels that show the last position read from the simulator.
+inline constexpr std::array positionLabels{
+    lblGroundAlt, lblGroundAltM, lblGroundAltMm, lblLat, lblLon, lblAreaPtX, lblAreaPtY,
+};
+
 // Every menu entry, menu by menu.
-inline constexpr std::array<std::string_view, 23> menuEntries{
-    mnuSound,         mnuPlotPath,   mnuCounter,     mnuAllAreas,    mnuAreaNumbers, mnuGrid,
-    mnuCoords,        mnuGridLod[0], mnuGridLod[1],  mnuGridLod[2],  mnuGridLod[3],  mnuGridLod[4],
-    mnuGridLod[5],    mnuGridLod[6], mnuGridLod[7],  mnuGridLod[8],  mnuGridLod[9],  mnuGridLod[10],
-    mnuMethodArea16N, mnuMethodLWM,  mnuExportAreas, mnuImportAreas, mnuEditAreas,
+inline constexpr std::array<std::string_view, 24> menuEntries{
+    mnuSound,       mnuPlotPath,    mnuCounter,     mnuAllAreas,       mnuAreaNumbers,
+    mnuGrid,        mnuCoords,      mnuGridLod[0],  mnuGridLod[1],     mnuGridLod[2],
+    mnuGridLod[3],  mnuGridLod[4],  mnuGridLod[5],  mnuGridLod[6],     mnuGridLod[7],
+    mnuGridLod[8],  mnuGridLod[9],  mnuGridLod[10], mnuMethodArea16N,  mnuMethodLWM,
+    mnuExportAreas, mnuImportAreas, mnuEditAreas,   mnuFollowAircraft,
 };
 
 }  // namespace tl::controls

@@ -55,6 +55,7 @@ public:
     virtual void mnuExportAreas_Click() = 0;
     virtual void mnuImportAreas_Click() = 0;
     virtual void mnuEditAreas_Click() = 0;
+    virtual void mnuFollowAircraft_Click() = 0;
 };
 
 }  // namespace tl

@@ -20,6 +20,9 @@ struct Options {
     CaptureMethod method = CaptureMethod::Area16N;
     // The Areas menu's Edit Areas: the map's mouse edits areas.
     bool editAreas = false;
+    // The Areas menu's Follow Aircraft: the map centres on the aircraft again whenever it leaves
+    // the middle of the view.
+    bool followAircraft = false;
 
     bool area16N() const { return method == CaptureMethod::Area16N; }
 };

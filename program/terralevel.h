@@ -26,6 +26,7 @@
 #include "program/area_edit_mouse.h"
 #include "program/areas_menu.h"
 #include "program/main_loop.h"
+#include "program/status_report.h"
 #include "scasm/build_command.h"
 #include "scasm/checked_new_area.h"
 #include "simlink/fsuipc_client.h"
@@ -58,12 +59,14 @@ public:
 
     void cmdStatus_Click() override { link_.cmdStatus_Click(); }
     void cmdExit_Click() override { link_.cmdExit_Click(); }
-    void cmdNewFile_Click() override { areaFile_.cmdNewFile_Click(); }
+    // The grid and what else the map shows are drawn again at once on the empty map.
+    void cmdNewFile_Click() override;
     void cmdAddArea_Click() override { newArea_.cmdAddArea_Click(); }
     void cmdAddVertex_Click() override { capture_.cmdAddVertex_Click(); }
     void cmdLinkVertices_Click() override { capture_.cmdLinkVertices_Click(); }
     void cmdClear_Click() override { tracker_.cmdClear_Click(); }
-    void cmdCreateBGL_Click() override { build_.cmdCreateBGL_Click(); }
+    // The build's outcome goes to the status lines.
+    void cmdCreateBGL_Click() override;
     void cmdZoomIn_Click() override { scale_.cmdZoomIn_Click(); }
     void cmdZoomOut_Click() override { scale_.cmdZoomOut_Click(); }
     void cmdRecenter_Click() override { scale_.cmdRecenter_Click(); }
@@ -92,6 +95,7 @@ public:
     void mnuExportAreas_Click() override { areasMenu_.mnuExportAreas_Click(); }
     void mnuImportAreas_Click() override { areasMenu_.mnuImportAreas_Click(); }
     void mnuEditAreas_Click() override { editMouse_.mnuEditAreas_Click(); }
+    void mnuFollowAircraft_Click() override { options_.mnuFollowAircraft_Click(); }
 
     // The questions that area editing asks; without them it offers no area menu.
     void attachEditPrompts(EditPrompts& prompts) { editMouse_.attachPrompts(prompts); }
@@ -132,6 +136,7 @@ private:
     ViewOptions options_;
     BuildCommand build_;
     AreasMenu areasMenu_;
+    StatusReport status_;
     MainLoop mainLoop_;
 };
 

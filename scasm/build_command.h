@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "common/number_text.h"
@@ -29,8 +30,9 @@ public:
     // The build's own state is the program state's build state.
     BuildCommand(const HandlerContext& context, ProcessLauncher& launcher);
 
-    // Checks the areas first; when they have problems, builds only when the user answers Build.
-    void cmdCreateBGL_Click();
+    // Checks the areas first; when they have problems, builds only when the user answers Build
+    // (Cancel is the default). Nothing when the user cancelled.
+    std::optional<Outcome> cmdCreateBGL_Click();
 
     // The build; with startBatch false every file is written but the batch is not started.
     Outcome build(bool startBatch);

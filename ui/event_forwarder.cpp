@@ -50,6 +50,7 @@ constexpr std::array menus{
     Route{controls::mnuExportAreas, &WindowEvents::mnuExportAreas_Click},
     Route{controls::mnuImportAreas, &WindowEvents::mnuImportAreas_Click},
     Route{controls::mnuEditAreas, &WindowEvents::mnuEditAreas_Click},
+    Route{controls::mnuFollowAircraft, &WindowEvents::mnuFollowAircraft_Click},
 };
 
 template <std::size_t N>

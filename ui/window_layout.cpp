@@ -142,6 +142,7 @@ constexpr std::array areasEntries{
     MenuEntrySpec{controls::mnuExportAreas, "Export Areas...", false, false},
     MenuEntrySpec{controls::mnuImportAreas, "Import Areas...", false, false},
     MenuEntrySpec{controls::mnuEditAreas, "Edit Areas", false},
+    MenuEntrySpec{controls::mnuFollowAircraft, "Follow Aircraft", false},
 };
 
 constexpr std::array menuTable{

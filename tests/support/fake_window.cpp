@@ -55,6 +55,22 @@ void FakeWindow::setVisible(std::string_view control, bool visible) {
     }
 }
 
+void FakeWindow::setEnabled(std::string_view control, bool enabled) {
+    requireControl(control);
+    if (enabled) {
+        if (const auto it = disabled_.find(control); it != disabled_.end()) {
+            disabled_.erase(it);
+        }
+    } else {
+        disabled_.emplace(control);
+    }
+}
+
+bool FakeWindow::isEnabled(std::string_view control) const {
+    requireControl(control);
+    return !disabled_.contains(control);
+}
+
 bool FakeWindow::isVisible(std::string_view control) const {
     requireControl(control);
     return !hidden_.contains(control);
@@ -81,10 +97,27 @@ void FakeWindow::showMessage(std::string_view text) {
     }
 }
 
-bool FakeWindow::ask(std::string_view text, std::string_view accept, std::string_view reject) {
-    questions.push_back(std::string(text) + "[" + std::string(accept) + "|" + std::string(reject) +
-                        "]");
+void FakeWindow::showLinkMessage(std::string_view text) {
+    linkMessage = text;
+    linkMessages.push_back(linkMessage);
+}
+
+bool FakeWindow::ask(std::string_view text, std::string_view accept, std::string_view reject,
+                     Default button) {
+    const std::string mark = "*";
+    questions.push_back(std::string(text) + "[" + (button == Default::Accept ? mark : "") +
+                        std::string(accept) + "|" + (button == Default::Reject ? mark : "") +
+                        std::string(reject) + "]");
     return answer;
+}
+
+void FakeWindow::setStatus(StatusLine line, std::string_view text) {
+    status_[line] = text;
+}
+
+std::string FakeWindow::status(StatusLine line) const {
+    const auto it = status_.find(line);
+    return it == status_.end() ? std::string() : it->second;
 }
 
 void FakeWindow::show() {

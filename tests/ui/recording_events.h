@@ -55,6 +55,7 @@ public:
     void mnuExportAreas_Click() override { record("mnuExportAreas_Click"); }
     void mnuImportAreas_Click() override { record("mnuImportAreas_Click"); }
     void mnuEditAreas_Click() override { record("mnuEditAreas_Click"); }
+    void mnuFollowAircraft_Click() override { record("mnuFollowAircraft_Click"); }
 
 private:
     void record(const std::string& name) {
