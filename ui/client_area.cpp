@@ -9,6 +9,7 @@
 
 #include "ui/control_factory.h"
 #include "ui/form_widget.h"
+#include "ui/window_layout.h"
 
 namespace tl {
 
@@ -23,7 +24,7 @@ QLabel* makeStatusLabel(QWidget* parent, int width, int lines) {
     label->setWordWrap(lines > 1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setContentsMargins(3, 0, 3, 0);
-    label->setFixedSize(width, label->fontMetrics().lineSpacing() * lines + 2);
+    label->setFixedSize(width, WindowLayout::pixels(WindowLayout::statusLineHeight) * lines);
     return label;
 }
 

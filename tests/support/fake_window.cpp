@@ -30,6 +30,15 @@ void requireMenuEntry(std::string_view name) {
     require(controls::menuEntries, name, "menu entry");
 }
 
+// The set holds the name exactly when `held`.
+void hold(std::set<std::string, std::less<>>& names, std::string_view name, bool held) {
+    if (held) {
+        names.emplace(name);
+    } else if (const auto it = names.find(name); it != names.end()) {
+        names.erase(it);
+    }
+}
+
 }  // namespace
 
 void FakeWindow::setText(std::string_view control, std::string_view text) {
@@ -46,24 +55,12 @@ std::string FakeWindow::text(std::string_view control) const {
 
 void FakeWindow::setVisible(std::string_view control, bool visible) {
     requireControl(control);
-    if (visible) {
-        if (const auto it = hidden_.find(control); it != hidden_.end()) {
-            hidden_.erase(it);
-        }
-    } else {
-        hidden_.emplace(control);
-    }
+    hold(hidden_, control, !visible);
 }
 
 void FakeWindow::setEnabled(std::string_view control, bool enabled) {
     requireControl(control);
-    if (enabled) {
-        if (const auto it = disabled_.find(control); it != disabled_.end()) {
-            disabled_.erase(it);
-        }
-    } else {
-        disabled_.emplace(control);
-    }
+    hold(disabled_, control, !enabled);
 }
 
 bool FakeWindow::isEnabled(std::string_view control) const {
@@ -78,11 +75,7 @@ bool FakeWindow::isVisible(std::string_view control) const {
 
 void FakeWindow::setChecked(std::string_view menuEntry, bool checked) {
     requireMenuEntry(menuEntry);
-    if (checked) {
-        checked_.emplace(menuEntry);
-    } else if (const auto it = checked_.find(menuEntry); it != checked_.end()) {
-        checked_.erase(it);
-    }
+    hold(checked_, menuEntry, checked);
 }
 
 bool FakeWindow::isChecked(std::string_view menuEntry) const {
