@@ -68,9 +68,14 @@ void AreaFile::cmdNewFile_Click() {
     const auto file = context_.folder().file(area16N ? files::areaFile : files::lwmFile);
     // The file goes into the backups folder instead of away; when it cannot, it stays, nothing
     // else changes and the user is told.
+    std::optional<std::filesystem::path> kept;
     if (!context_.errors().guard("cmdNewFile",
-                                 [&] { FileBackup::keep(file, FileBackup::localNow()); })) {
+                                 [&] { kept = FileBackup::keep(file, FileBackup::localNow()); })) {
         return;
+    }
+    if (kept) {
+        state.notice = "Old " + file.filename().string() + " kept as " + FileBackup::folderName +
+                       "/" + kept->filename().string();
     }
     if (area16N) {
         state.resetCapture();

@@ -40,8 +40,9 @@ public:
     void readData();
 
     // Area16N: moves flatten.txt into the backups folder, resets the counts and clears the map.
-    // LWM: moves bgl-asm.txt only. No file is no message; a file that cannot be kept stays where
-    // it is, nothing else changes, and the failure is reported under "cmdNewFile".
+    // LWM: moves bgl-asm.txt only. The notice names the copy. No file is no message; a file that
+    // cannot be kept stays where it is, nothing else changes, and the failure is reported under
+    // "cmdNewFile".
     void cmdNewFile_Click();
 
 private:

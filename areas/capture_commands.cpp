@@ -18,12 +18,14 @@ constexpr double metresPerFoot = 0.3048;
 }  // namespace
 
 CaptureCommands::CaptureCommands(const HandlerContext& context, PositionSource& position,
-                                 MapDrawing& drawing, MapSurface& surface)
+                                 MapDrawing& drawing, MapSurface& surface,
+                                 const SimulatorLink& link)
     : context_(context),
       state_(context.state()),
       position_(position),
       drawing_(drawing),
-      surface_(surface) {}
+      surface_(surface),
+      link_(link) {}
 
 void CaptureCommands::cmdAddArea_Click() {
     context_.errors().guard("cmdAddArea", [this] {
@@ -55,6 +57,10 @@ void CaptureCommands::cmdAddVertex_Click() {
         AreaTable& table = state_.areas;
         if (table.areaCount < 1) {
             context_.window().showMessage("Please add a New Area before continuing.");
+            return;
+        }
+        if (!link_.connected()) {
+            context_.window().showMessage(staleRefusal);
             return;
         }
         if (table.vertexCount >= AreaTable::maxVertices) {

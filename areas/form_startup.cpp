@@ -1,6 +1,8 @@
 #include "areas/form_startup.h"
 
 #include "common/colour.h"
+#include "common/failure.h"
+#include "common/folder_setup.h"
 #include "core/control_names.h"
 #include "core/option_marks.h"
 
@@ -39,6 +41,15 @@ void FormStartup::Form_Load() {
         surface_.setScale({0, 0, mapTwips, mapTwips});
         surface_.setPenColour(colours::magenta);
 
+        // A first start in a folder holding none of the program's files gets the defaults, so that
+        // nothing is missing; defaults that cannot be written are reported missing below.
+        const std::filesystem::path& folder = context_.folder().path();
+        if (FolderSetup::holdsNone(folder)) {
+            try {
+                FolderSetup::writeDefaults(folder);
+            } catch (const Failure&) {
+            }
+        }
         readers_.settings.readSettings();
         readers_.areas.readData();
         readers_.coverage.readHeaderData();

@@ -24,7 +24,9 @@ public:
                 MapDrawing& drawing, Readers readers);
 
     // Puts the window into its starting state, then reads flatten.ini, flatten.txt and
-    // Tilebound.dat. Failures of its own steps are reported under "Form_Load".
+    // Tilebound.dat; in a folder holding none of the program's files it first writes the default
+    // flatten.ini and an empty Tilebound.dat. Failures of its own steps are reported under
+    // "Form_Load".
     void Form_Load();
 
     // Redraws the map at the first activation when the area file named an area.

@@ -50,7 +50,8 @@ struct Poll {
 
     test::FakeWindow window;
     FsuipcClient client;
-    LinkControl link{client, window};
+    LinkSettings linkSettings;
+    LinkControl link{client, window, linkSettings};
     NumberText numbers;
     ErrorReporter errors{window};
     ProgramFolder folder{"."};

@@ -1,5 +1,6 @@
 #include "common/folder_setup.h"
 
+#include "common/default_settings.h"
 #include "common/failure.h"
 #include "common/text_file.h"
 
@@ -27,6 +28,20 @@ void FolderSetup::copyShipped(const char* name, const std::filesystem::path& fol
     TextFile::replaceText(folder / name, TextFile::readAll(from));
 }
 
+bool FolderSetup::holdsNone(const std::filesystem::path& folder) {
+    for (const char* name : {settingsName, listName, areaFileName, lwmFileName}) {
+        if (TextFile::exists(folder / name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FolderSetup::writeDefaults(const std::filesystem::path& folder) {
+    TextFile::replaceText(folder / settingsName, defaultSettingsText());
+    TextFile::replaceText(folder / listName, "");
+}
+
 bool FolderSetup::prepare(const std::filesystem::path& folder) const {
     std::error_code error;
     const bool made = std::filesystem::create_directories(folder, error);
@@ -34,8 +49,7 @@ bool FolderSetup::prepare(const std::filesystem::path& folder) const {
         throw Failure(FailureCode::PathFileAccess, folder.string());
     }
     if (made) {
-        copyShipped(settingsName, folder);
-        TextFile::touch(folder / listName);
+        writeDefaults(folder);
     }
     if (!TextFile::exists(folder / pointerName)) {
         copyShipped(pointerName, folder);

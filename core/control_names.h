@@ -81,6 +81,7 @@ inline constexpr std::array<std::string_view, 4> mnuBackgroundOpacity{
     "mnuBackgroundOpacity(0)", "mnuBackgroundOpacity(1)", "mnuBackgroundOpacity(2)",
     "mnuBackgroundOpacity(3)"};
 inline constexpr std::string_view mnuGroundElevations = "mnuGroundElevations";
+inline constexpr std::string_view mnuFollowAircraft = "mnuFollowAircraft";
 // The Grid LOD entries "LOD  5" to "LOD 15", by index 0 to 10.
 inline constexpr std::array<std::string_view, 11> mnuGridLod{
     "mnuGridLod(0)", "mnuGridLod(1)", "mnuGridLod(2)",  "mnuGridLod(3)",
@@ -100,8 +101,13 @@ inline constexpr std::array all{
     cmdAddVertex,  Label5,        cmdStatus,    lblPC,         cmdExit,
 };
 
+// The labels that show the last position read from the simulator.
+inline constexpr std::array positionLabels{
+    lblGroundAlt, lblGroundAltM, lblGroundAltMm, lblLat, lblLon, lblAreaPtX, lblAreaPtY,
+};
+
 // Every menu entry, menu by menu.
-inline constexpr std::array<std::string_view, 31> menuEntries{
+inline constexpr std::array<std::string_view, 32> menuEntries{
     mnuSound,
     mnuPlotPath,
     mnuCounter,
@@ -133,6 +139,7 @@ inline constexpr std::array<std::string_view, 31> menuEntries{
     mnuBackgroundOpacity[2],
     mnuBackgroundOpacity[3],
     mnuGroundElevations,
+    mnuFollowAircraft,
 };
 
 }  // namespace tl::controls

@@ -6,7 +6,10 @@ namespace tl {
 class MapScaling {
 public:
     virtual ~MapScaling() = default;
+    // Reads the position, then centres the map on it.
     virtual void scaleMap() = 0;
+    // Centres the map on the position last read.
+    virtual void centreMap() = 0;
 };
 
 }  // namespace tl

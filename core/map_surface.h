@@ -14,6 +14,15 @@ struct SurfaceScale {
     float top = 0;
     float width = 0;
     float height = 0;
+
+    // Whether the point (x, y) lies in the middle `share` of the view along both axes, whichever
+    // way they run. An empty view holds nothing.
+    bool holdsInMiddle(double x, double y, double share) const {
+        const double margin = (1 - share) / 2;
+        const double across = (x - double{left}) / double{width};
+        const double down = (y - double{top}) / double{height};
+        return across >= margin && across <= 1 - margin && down >= margin && down <= 1 - margin;
+    }
 };
 
 // The size of the aircraft marker in map units, both as positive magnitudes whichever way the axes

@@ -8,7 +8,7 @@ namespace tl {
 
 namespace {
 
-constexpr std::array<OptionMarks::Switch, 7> switchTable{{
+constexpr std::array<OptionMarks::Switch, 8> switchTable{{
     {&Options::sound, controls::mnuSound},
     {&Options::plotPath, controls::mnuPlotPath},
     {&Options::counter, controls::mnuCounter},
@@ -16,6 +16,7 @@ constexpr std::array<OptionMarks::Switch, 7> switchTable{{
     {&Options::areaNumbers, controls::mnuAreaNumbers},
     {&Options::grid, controls::mnuGrid},
     {&Options::coords, controls::mnuCoords},
+    {&Options::followAircraft, controls::mnuFollowAircraft},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ public:
     virtual std::string text(std::string_view control) const = 0;
 
     virtual void setVisible(std::string_view control, bool visible) = 0;
+    // A disabled label is shown greyed: what it shows is not current.
+    virtual void setEnabled(std::string_view control, bool enabled) = 0;
 
     // Check marks of menu entries.
     virtual void setChecked(std::string_view menuEntry, bool checked) = 0;
@@ -27,9 +30,22 @@ public:
     // A modal box: OK only, no icon, title "Terralevel". Returns when the user has closed it.
     virtual void showMessage(std::string_view text) = 0;
 
+    // A box about the simulator link that leaves the program running: OK only, no icon, title
+    // "Terralevel". It replaces the one open, if any; closeLinkMessage closes it.
+    virtual void showLinkMessage(std::string_view text) = 0;
+    virtual void closeLinkMessage() = 0;
+
+    // Which button of a question Enter presses.
+    enum class Default : std::uint8_t { Accept, Reject };
+
     // A modal question with two buttons, no icon, title "Terralevel": true when the user pressed
     // `accept`, false for `reject` or when the box was closed otherwise.
-    virtual bool ask(std::string_view text, std::string_view accept, std::string_view reject) = 0;
+    virtual bool ask(std::string_view text, std::string_view accept, std::string_view reject,
+                     Default button) = 0;
+
+    // The lines below the designed form: what the areas hold, and the last command's outcome.
+    enum class StatusLine : std::uint8_t { Areas, Notice };
+    virtual void setStatus(StatusLine line, std::string_view text) = 0;
 
     virtual void beep() = 0;
 

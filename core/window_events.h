@@ -64,6 +64,7 @@ public:
     // Entries "Background 25 %" to "Background 100 %", indexes 0 to 3.
     virtual void mnuBackgroundOpacity_Click(int index) = 0;
     virtual void mnuGroundElevations_Click() = 0;
+    virtual void mnuFollowAircraft_Click() = 0;
 };
 
 }  // namespace tl

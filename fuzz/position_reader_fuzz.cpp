@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.options.coords = input.ConsumeBool();
     const tl::NumberText numbers(input.ConsumeBool() ? ',' : '.');
     tl::FsuipcClient client(fake, [&window](const std::string& text) { window.showMessage(text); });
-    tl::LinkControl link(client, window);
+    const tl::LinkSettings linkSettings;
+    tl::LinkControl link(client, window, linkSettings);
     link.composeMessages();
     link.connectLink();
     check(link.connected(), "the link opens");

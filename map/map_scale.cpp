@@ -19,16 +19,24 @@ MapScale::MapScale(const HandlerContext& context, PositionSource& source, MapSur
 void MapScale::scaleMap() {
     context_.errors().guard("ScaleMap", [&] {
         source_.getPosition();
-        const AircraftPosition& position = context_.state().aircraft;
-        SurfaceScale scale;
-        scale.left = static_cast<float>(position.planeLon - double{view_.mapHalfWidth});
-        scale.top = static_cast<float>(position.planeLat + double{view_.mapHalfHeight});
-        scale.width = view_.mapWidth;
-        scale.height = -view_.mapHeight;
-        surface_.setScale(scale);
-        showScale();
-        drawing_.redrawMap();
+        centre();
     });
+}
+
+void MapScale::centreMap() {
+    context_.errors().guard("ScaleMap", [&] { centre(); });
+}
+
+void MapScale::centre() {
+    const AircraftPosition& position = context_.state().aircraft;
+    SurfaceScale scale;
+    scale.left = static_cast<float>(position.planeLon - double{view_.mapHalfWidth});
+    scale.top = static_cast<float>(position.planeLat + double{view_.mapHalfHeight});
+    scale.width = view_.mapWidth;
+    scale.height = -view_.mapHeight;
+    surface_.setScale(scale);
+    showScale();
+    drawing_.redrawMap();
 }
 
 void MapScale::showScale() {

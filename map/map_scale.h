@@ -24,6 +24,8 @@ public:
 
     // Reads the position, centres the map on it, shows the scale and redraws.
     void scaleMap() override;
+    // As scaleMap, on the position last read.
+    void centreMap() override;
 
     // Halve or double the view, then centre it on the aircraft again. At a limit the view keeps its
     // size and is only centred again.
@@ -36,6 +38,7 @@ public:
     void cmdRedraw_Click() { drawing_.redrawMap(); }
 
 private:
+    void centre();
     void resize(float factor);
     // Whether the view may be halved (0.5) or doubled (2) once more.
     bool mayResize(float factor) const;

@@ -47,6 +47,10 @@ void ViewOptions::mnuCoords_Click() {
     toggle(&Options::coords);
 }
 
+void ViewOptions::mnuFollowAircraft_Click() {
+    toggle(&Options::followAircraft);
+}
+
 void ViewOptions::mnuGridLod_Click(int index) {
     if (index < 0 || index >= gridLodEntries) {
         return;

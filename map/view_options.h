@@ -29,6 +29,7 @@ public:
     void mnuGridLod_Click(int index);
     void mnuMethodArea16N_Click();
     void mnuMethodLWM_Click();
+    void mnuFollowAircraft_Click();
 
 private:
     void toggle(bool Options::*option);

@@ -22,6 +22,9 @@ struct Options {
     bool editAreas = false;
     // The Areas menu's Show Coverage: the bounds of the files in Tilebound.dat on the map.
     bool showCoverage = false;
+    // The Areas menu's Follow Aircraft: the map centres on the aircraft again whenever it leaves
+    // the middle of the view.
+    bool followAircraft = false;
 
     bool area16N() const { return method == CaptureMethod::Area16N; }
 };

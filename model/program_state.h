@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/aircraft_position.h"
 #include "model/area_table.h"
 #include "model/background_choice.h"
@@ -25,6 +27,9 @@ struct ProgramState {
     Options options;
     BuildState build;
     BackgroundChoice background;
+    // The outcome of the last command that reports one (New File, Create bgl (s)), shown below
+    // the form; empty before any.
+    std::string notice;
 
     // Gives up the captured areas and the path: the table and the path start again empty.
     void resetCapture() {

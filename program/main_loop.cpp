@@ -25,6 +25,10 @@ void MainLoop::Main() {
         PollSchedule schedule(std::chrono::milliseconds(settings_.pollMs));
         ReconnectPolicy reconnect(settings_.reconnect);
         while (link_.appRunning()) {
+            // What the last turn's events changed shows before the next wait for events.
+            if (status_ != nullptr) {
+                status_->show();
+            }
             turn(schedule, reconnect);
         }
     });

@@ -8,6 +8,7 @@
 #include "core/reconnect_policy.h"
 #include "core/window.h"
 #include "model/link_settings.h"
+#include "program/status_report.h"
 #include "simlink/fsuipc_client.h"
 #include "simlink/link_control.h"
 
@@ -22,6 +23,9 @@ public:
              LinkControl& link, Poller& poller, const Clock& clock, const LinkSettings& settings);
 
     void Main();
+
+    // The status lines, shown again before every turn.
+    void attachStatus(StatusReport& status) { status_ = &status; }
 
 private:
     // One turn: a poll when one is due, else a retry of the link when one is due; then the window
@@ -38,6 +42,7 @@ private:
     Poller& poller_;
     const Clock& clock_;
     const LinkSettings& settings_;
+    StatusReport* status_ = nullptr;
 };
 
 }  // namespace tl

@@ -14,7 +14,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       errors_(window),
       context_(window, errors_, folder_, numbers_, state_),
       client_(transport, [&window](const std::string& text) { window.showMessage(text); }),
-      link_(client_, window),
+      link_(client_, window, state_.link),
       painter_(context_, surface, link_, pump),
       reader_(context_, client_, link_),
       mover_(context_, client_, link_, reader_),
@@ -25,7 +25,7 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       settings_(context_),
       areaFile_(context_, surface),
       startup_(context_, link_, surface, painter_, {settings_, areaFile_, coverage_}),
-      capture_(context_, reader_, painter_, surface),
+      capture_(context_, reader_, painter_, surface, link_),
       newArea_(context_, capture_),
       mouse_(context_, surface, painter_, coverage_),
       editor_(folder_.file(files::areaFile), numbers_, FileBackup::localNow),
@@ -35,8 +35,11 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
       areasMenu_(context_, chooser, areaFile_, painter_),
       background_(context_, chooser, painter_),
       groundElevations_(context_, terrain_, editor_, painter_),
+      status_(window, state_),
       mainLoop_(window, pump, errors_, client_, link_, tracker_, clock, state_.link) {
     link_.attachMap(scale_);
+    tracker_.attachMap(scale_);
+    mainLoop_.attachStatus(status_);
     painter_.setOverlay([this] { editMouse_.drawSelection(); });
     painter_.setUnderlay([this] { outlines_.draw(); });
     editMouse_.attachPlacement(mover_);
@@ -49,6 +52,17 @@ Terralevel::Terralevel(Window& window, MapSurface& surface, EventPump& pump,
         return GroundCheck(std::shared_ptr<GroundSurvey>(std::shared_ptr<void>(), &terrain_),
                            state_.ground.tolerance, numbers_);
     });
+}
+
+void Terralevel::cmdNewFile_Click() {
+    areaFile_.cmdNewFile_Click();
+    painter_.redrawMap();
+}
+
+void Terralevel::cmdCreateBGL_Click() {
+    if (const auto outcome = build_.cmdCreateBGL_Click()) {
+        state_.notice = StatusReport::buildNotice(*outcome);
+    }
 }
 
 }  // namespace tl

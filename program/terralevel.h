@@ -30,6 +30,7 @@
 #include "program/background_image.h"
 #include "program/ground_elevations.h"
 #include "program/main_loop.h"
+#include "program/status_report.h"
 #include "scasm/build_command.h"
 #include "scasm/checked_new_area.h"
 #include "simlink/aircraft_mover.h"
@@ -68,12 +69,14 @@ public:
 
     void cmdStatus_Click() override { link_.cmdStatus_Click(); }
     void cmdExit_Click() override { link_.cmdExit_Click(); }
-    void cmdNewFile_Click() override { areaFile_.cmdNewFile_Click(); }
+    // The grid and what else the map shows are drawn again at once on the empty map.
+    void cmdNewFile_Click() override;
     void cmdAddArea_Click() override { newArea_.cmdAddArea_Click(); }
     void cmdAddVertex_Click() override { capture_.cmdAddVertex_Click(); }
     void cmdLinkVertices_Click() override { capture_.cmdLinkVertices_Click(); }
     void cmdClear_Click() override { tracker_.cmdClear_Click(); }
-    void cmdCreateBGL_Click() override { build_.cmdCreateBGL_Click(); }
+    // The build's outcome goes to the status lines.
+    void cmdCreateBGL_Click() override;
     void cmdZoomIn_Click() override { scale_.cmdZoomIn_Click(); }
     void cmdZoomOut_Click() override { scale_.cmdZoomOut_Click(); }
     void cmdRecenter_Click() override { scale_.cmdRecenter_Click(); }
@@ -112,6 +115,7 @@ public:
         background_.mnuBackgroundOpacity_Click(index);
     }
     void mnuGroundElevations_Click() override { groundElevations_.mnuGroundElevations_Click(); }
+    void mnuFollowAircraft_Click() override { options_.mnuFollowAircraft_Click(); }
 
     // The questions that area editing asks; without them it offers no area menu.
     void attachEditPrompts(EditPrompts& prompts) { editMouse_.attachPrompts(prompts); }
@@ -164,6 +168,7 @@ private:
     AreasMenu areasMenu_;
     BackgroundImage background_;
     GroundElevations groundElevations_;
+    StatusReport status_;
     MainLoop mainLoop_;
 };
 

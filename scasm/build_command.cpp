@@ -21,14 +21,15 @@ BuildCommand::BuildCommand(const HandlerContext& context, ProcessLauncher& launc
       window_(context.window()),
       writer_(state_, folder_, numbers_) {}
 
-void BuildCommand::cmdCreateBGL_Click() {
+std::optional<BuildCommand::Outcome> BuildCommand::cmdCreateBGL_Click() {
     const auto ground = groundCheck_ ? groundCheck_(folder_.path()) : std::optional<GroundCheck>();
     const auto problems = PreBuildCheck::problems(folder_.file(files::areaFile), numbers_,
                                                   ground ? &*ground : nullptr);
-    if (!problems.empty() && !window_.ask(PreBuildCheck::question(problems), "Build", "Cancel")) {
-        return;
+    if (!problems.empty() && !window_.ask(PreBuildCheck::question(problems), "Build", "Cancel",
+                                          Window::Default::Reject)) {
+        return std::nullopt;
     }
-    build(true);
+    return build(true);
 }
 
 BuildCommand::Outcome BuildCommand::build(bool startBatch) {

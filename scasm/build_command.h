@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "checks/ground_check.h"
@@ -30,8 +31,9 @@ public:
     // The build's own state is the program state's build state.
     BuildCommand(const HandlerContext& context, ProcessLauncher& launcher);
 
-    // Checks the areas first; when they have problems, builds only when the user answers Build.
-    void cmdCreateBGL_Click();
+    // Checks the areas first; when they have problems, builds only when the user answers Build
+    // (Cancel is the default). Nothing when the user cancelled.
+    std::optional<Outcome> cmdCreateBGL_Click();
 
     // The checks before the build add the ground check that `maker` makes for the folder.
     void checkGround(GroundCheckMaker maker) { groundCheck_ = std::move(maker); }

@@ -15,14 +15,18 @@ public:
     void setText(std::string_view, std::string_view) override {}
     std::string text(std::string_view) const override { return {}; }
     void setVisible(std::string_view, bool) override {}
+    void setEnabled(std::string_view, bool) override {}
     void setChecked(std::string_view, bool) override {}
     void setCaption(std::string_view) override {}
     void showMessage(std::string_view text) override;
     // Nobody answers on a console: the question is shown and the answer is no.
-    bool ask(std::string_view text, std::string_view, std::string_view) override {
+    bool ask(std::string_view text, std::string_view, std::string_view, Default) override {
         showMessage(text);
         return false;
     }
+    void showLinkMessage(std::string_view text) override { showMessage(text); }
+    void closeLinkMessage() override {}
+    void setStatus(StatusLine, std::string_view) override {}
     void beep() override {}
     void show() override {}
     void unload() override {}

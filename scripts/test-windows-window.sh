@@ -29,6 +29,7 @@ declare -A controls=(
 )
 client_width=284 # 4260 twips
 form_height=734  # 11010 twips, below the menu bar
+status_height=45 # three status lines of 225 twips, below the form
 
 fail() {
     echo "Windows window: $*" >&2
@@ -91,7 +92,7 @@ click() {
     local left top width height x y menu
     read -r left top width height <<<"${controls[$1]}"
     read -r x y _ menu <<<"$window"
-    menu=$((menu - form_height))
+    menu=$((menu - form_height - status_height))
     xdotool mousemove $((x + (left + width / 2) / 15)) $((y + menu + (top + height / 2) / 15)) \
         click 1
     sleep 0.5

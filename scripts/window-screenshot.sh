@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the window (docs/window.png) as a user sees it: the real xcb
 # platform under Xvfb with this machine's fonts, the window connected to fsuipc-sim flying its demo
-# circuit, two areas loaded and the mouse over the map. SCALE (default 1) is the screen's scale
+# circuit, two areas loaded, the position and cells of a point of the map shown and the Areas menu
+# open. SCALE (default 1) is the screen's scale
 # factor, for a look at a high-density screen: SCALE=2 bash scripts/window-screenshot.sh x.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,9 +46,15 @@ sleep 3
 eval "\$(xdotool getwindowgeometry --shell "\$window")"
 xdotool mousemove \$((X + WIDTH / 3)) \$((Y + HEIGHT * 2 / 5))
 sleep 1
-import -window "\$window" "$out"
+# The Areas menu open over the window, its last entry under the mouse: the picture is the window
+# with the menu, on the screen's white background where the menu reaches past the window's edge.
+menuX=\$((X + ${AREAS_MENU_X:-200} * ${SCALE:-1}))
+menuY=\$((Y + 10 * ${SCALE:-1}))
+xdotool mousemove "\$menuX" "\$menuY" click 1
+sleep 1
+import -window root -crop "\$((WIDTH + 160 * ${SCALE:-1}))x\$((HEIGHT))+\$X+\$Y" +repage "$out"
 kill \$app
 wait \$app 2>/dev/null || true
 SCRIPT
-timeout 60 xvfb-run -a -s "-screen 0 1280x1600x24" bash "$work/shoot.sh"
+timeout 60 xvfb-run -a -s "-screen 0 1280x1600x24 -wr" bash "$work/shoot.sh"
 echo "window-screenshot: $out"

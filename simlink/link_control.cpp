@@ -11,13 +11,21 @@ constexpr const char* connectHint =
     "Simulator";
 }  // namespace
 
-LinkControl::LinkControl(FsuipcClient& client, Window& window) : client_(client), window_(window) {}
+LinkControl::LinkControl(FsuipcClient& client, Window& window, const LinkSettings& settings)
+    : client_(client), window_(window), settings_(settings) {}
 
 void LinkControl::composeMessages() {
     msgConnectFailed_ =
         std::string("Connection to Flight Simulator failed!") + crlf + crlf + connectHint;
     msgConnectLost_ = std::string("Connection to Flight Simulator lost!") + crlf + crlf +
                       "Position updates are no longer possible." + crlf + connectHint;
+    showLinkState();
+}
+
+void LinkControl::showLinkState() {
+    for (const std::string_view label : controls::positionLabels) {
+        window_.setEnabled(label, fsConnected_);
+    }
 }
 
 void LinkControl::connectLink() {
@@ -45,6 +53,8 @@ void LinkControl::linkUp() {
     fsConnected_ = true;
     linkState_ = Polling;
     window_.setText(controls::cmdStatus, "Pause");
+    showLinkState();
+    window_.closeLinkMessage();
     if (map_ != nullptr) {
         map_->scaleMap();
     }
@@ -55,7 +65,13 @@ void LinkControl::linkFailure(const std::string& message) {
     linkState_ = NotConnected;
     fsConnected_ = false;
     window_.setText(controls::cmdStatus, "Connect");
-    window_.showMessage(message);
+    showLinkState();
+    if (settings_.reconnect) {
+        // The retries go on while the box is open.
+        window_.showLinkMessage(message + crlf + crlf + retryNote);
+    } else {
+        window_.showMessage(message);
+    }
 }
 
 void LinkControl::cmdStatus_Click() {

@@ -6,21 +6,29 @@
 #include "core/map_scaling.h"
 #include "core/simulator_link.h"
 #include "core/window.h"
+#include "model/link_settings.h"
 #include "simlink/fsuipc_client.h"
 
 namespace tl {
 
 // The connection to the simulator as the user drives it: the Start/Pause/Connect button, the
-// lost-link handling and the Exit command.
+// lost-link handling and the Exit command. The position labels show greyed while the link is
+// down: what they show is then not current.
 class LinkControl : public SimulatorLink {
 public:
     enum State : std::uint8_t { StartUp = 0, NotConnected = 1, Polling = 2, Paused = 3 };
 
-    LinkControl(FsuipcClient& client, Window& window);
+    // The second line of the link box while the link is tried again by itself.
+    static constexpr const char* retryNote = "Terralevel tries again by itself.";
+
+    // `settings` say whether a dropped link is tried again by itself: then its box leaves the
+    // program running and closes when the link is back; else it is the modal box.
+    LinkControl(FsuipcClient& client, Window& window, const LinkSettings& settings);
 
     // The map is set up around the aircraft after every successful connect.
     void attachMap(MapScaling& map) { map_ = &map; }
 
+    // Composes the link's messages and shows the position labels as not current.
     void composeMessages();
     void connectLink();
     void linkFailure(const std::string& message);
@@ -49,9 +57,12 @@ public:
 private:
     // The link is open: polling starts on it.
     void linkUp();
+    // The position labels are greyed while the link is down.
+    void showLinkState();
 
     FsuipcClient& client_;
     Window& window_;
+    const LinkSettings& settings_;
     MapScaling* map_ = nullptr;
     bool appRunning_ = false;
     bool fsConnected_ = false;

@@ -24,6 +24,10 @@ void PositionTracker::poll() {
     source_.getPosition();
     const double lat = position_.planeLat;
     const double lon = position_.planeLon;
+    if (map_ != nullptr && context_.state().options.followAircraft &&
+        !surface_.scale().holdsInMiddle(lon, lat, followShare)) {
+        map_->centreMap();
+    }
 
     surface_.setPenWidth(1);
     surface_.setPenColour(colours::magenta);

@@ -34,7 +34,10 @@ void place(QWidget& widget, const ControlSpec& control, QPalette::ColorRole text
     widget.setFont(font);
     QPalette colours = widget.palette();
     if (control.look.foreground) {
+        // A disabled control keeps the style's grey text, so that it shows as not current.
+        const QColor greyed = colours.color(QPalette::Disabled, text);
         colours.setColor(text, toQColor(*control.look.foreground));
+        colours.setColor(QPalette::Disabled, text, greyed);
     }
     if (control.look.background) {
         colours.setColor(fill, toQColor(*control.look.background));

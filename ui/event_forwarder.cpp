@@ -54,6 +54,7 @@ constexpr std::array menus{
     Route{controls::mnuBackgroundImage, &WindowEvents::mnuBackgroundImage_Click},
     Route{controls::mnuNoBackground, &WindowEvents::mnuNoBackground_Click},
     Route{controls::mnuGroundElevations, &WindowEvents::mnuGroundElevations_Click},
+    Route{controls::mnuFollowAircraft, &WindowEvents::mnuFollowAircraft_Click},
 };
 
 template <std::size_t N>

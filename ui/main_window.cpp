@@ -6,9 +6,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
 
 #include "common/failure.h"
+#include "ui/client_area.h"
 #include "ui/control_factory.h"
 #include "ui/form_widget.h"
 #include "ui/form_window.h"
@@ -24,12 +29,12 @@ MainWindow::MainWindow() : forwarder_(*this), form_(std::make_unique<FormWindow>
     form_->setWindowTitle(toQString(WindowLayout::caption));
     form_->setWindowIcon(QIcon(":/terralevel.ico"));
     form_->setFont(ControlFactory::windowFont());
-    auto* client = new FormWidget(form_.get());
-    form_->setCentralWidget(client);
+    client_ = new ClientArea(form_.get());
+    form_->setCentralWidget(client_);
     form_->layout()->setSizeConstraint(QLayout::SetFixedSize);
     menus_ = std::make_unique<MenuBar>(*form_->menuBar(), forwarder_);
 
-    const ControlFactory factory(*client, forwarder_);
+    const ControlFactory factory(client_->form(), forwarder_);
     for (const ControlSpec& control : WindowLayout::controls()) {
         QWidget* widget = factory.create(control);
         controls_.emplace(control.name, widget);
@@ -46,8 +51,9 @@ MainWindow::MainWindow() : forwarder_(*this), form_(std::make_unique<FormWindow>
         previous = next;
     }
     presenter_ = [this](std::string_view text) { MessageBox::show(form_.get(), text); };
-    questioner_ = [this](std::string_view text, std::string_view accept, std::string_view reject) {
-        return MessageBox::ask(form_.get(), text, accept, reject);
+    questioner_ = [this](std::string_view text, std::string_view accept, std::string_view reject,
+                         Default button) {
+        return MessageBox::ask(form_.get(), text, accept, reject, button);
     };
 }
 
@@ -103,6 +109,10 @@ void MainWindow::setVisible(std::string_view name, bool visible) {
     control(name).setVisible(visible);
 }
 
+void MainWindow::setEnabled(std::string_view name, bool enabled) {
+    control(name).setEnabled(enabled);
+}
+
 bool MainWindow::isVisible(std::string_view name) const {
     return !control(name).isHidden();
 }
@@ -136,8 +146,56 @@ void MainWindow::showMessage(std::string_view text) {
     presenter_(text);
 }
 
-bool MainWindow::ask(std::string_view text, std::string_view accept, std::string_view reject) {
-    return questioner_(text, accept, reject);
+void MainWindow::showLinkMessage(std::string_view text) {
+    if (!form_) {
+        return;
+    }
+    if (linkBox_) {
+        linkBox_->setText(MessageBox::displayText(text));
+        linkBox_->raise();
+        return;
+    }
+    linkBox_ = MessageBox::open(form_.get(), text);
+}
+
+void MainWindow::closeLinkMessage() {
+    if (linkBox_) {
+        linkBox_->close();
+    }
+}
+
+bool MainWindow::ask(std::string_view text, std::string_view accept, std::string_view reject,
+                     Default button) {
+    return questioner_(text, accept, reject, button);
+}
+
+void MainWindow::setStatus(StatusLine line, std::string_view text) {
+    if (client_ != nullptr) {
+        client_->setStatus(line, toQString(text));
+    }
+}
+
+std::string MainWindow::status(StatusLine line) const {
+    return client_ != nullptr ? toLocalText(client_->status(line)) : std::string();
+}
+
+void MainWindow::fitInto(int available) {
+    if (client_ == nullptr) {
+        return;
+    }
+    // The frame's height is known once the window system has framed the window; before, the
+    // style's title bar stands for it.
+    const int framed = form_->frameGeometry().height() - form_->geometry().height();
+    const int frame =
+        framed > 0 ? framed : form_->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    const int menu = form_->menuBar()->sizeHint().height();
+    client_->fitFormInto(available - frame - menu - client_->statusHeight());
+}
+
+void MainWindow::fitToScreen() {
+    if (form_ && form_->screen() != nullptr) {
+        fitInto(form_->screen()->availableGeometry().height());
+    }
 }
 
 void MainWindow::beep() {
@@ -153,13 +211,19 @@ void MainWindow::show() {
         return;
     }
     forwarder_.load();
+    fitToScreen();
     form_->show();
+    // A window moved to another screen fits itself to that one.
+    QObject::connect(form_->windowHandle(), &QWindow::screenChanged, form_.get(),
+                     [this] { fitToScreen(); });
     form_->activateWindow();
     control(WindowLayout::focusOrder().front()).setFocus();
     forwarder_.activate();
 }
 
 void MainWindow::unload() {
+    closeLinkMessage();
+    client_ = nullptr;
     controls_.clear();
     map_ = nullptr;
     menus_.reset();

@@ -150,6 +150,7 @@ constexpr std::array areasEntries{
     MenuEntrySpec{controls::mnuBackgroundOpacity[2], "Background 75 %", false},
     MenuEntrySpec{controls::mnuBackgroundOpacity[3], "Background 100 %", true},
     MenuEntrySpec{controls::mnuGroundElevations, "Ground Elevations...", false, false},
+    MenuEntrySpec{controls::mnuFollowAircraft, "Follow Aircraft", false},
 };
 
 constexpr std::array menuTable{

@@ -62,6 +62,8 @@ public:
     static constexpr std::string_view caption = "Terralevel - Area16N";
     static constexpr int clientWidth = 4260;
     static constexpr int clientHeight = 11010;
+    // Not of the designed window: each line of the status below the client area.
+    static constexpr int statusLineHeight = 225;
     static constexpr Colour background = rgb(224, 224, 224);
     static constexpr Colour lineColour = rgb(0, 0, 128);
     static constexpr std::string_view fontFamily = "MS Sans Serif";

@@ -9,6 +9,7 @@
 #include "areas/area_file.h"
 #include "tests/areas/fake_map_drawing.h"
 #include "tests/areas/reports.h"
+#include "tests/support/fake_simulator_link.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/temp_folder.h"
@@ -68,7 +69,8 @@ protected:
     FakePositionSource position;
     FakeMapDrawing drawing;
     RecordingSurface surface;
-    CaptureCommands commands{context, position, drawing, surface};
+    test::FakeSimulatorLink link;
+    CaptureCommands commands{context, position, drawing, surface, link};
 };
 
 TEST_F(CaptureCommandsTest, NewAreaArea16NAppendsThreeLinesAndStartsAnArea) {
@@ -197,7 +199,31 @@ TEST_F(CaptureCommandsTest, AddVertexWritesTheLastPollAndStoresTheFreshReading) 
     }
 }
 
-TEST_F(CaptureCommandsTest, AddVertexWithoutALinkStoresTheLastKnownPosition) {
+// While the link is down the last position shown is not the aircraft's: nothing is taken.
+TEST_F(CaptureCommandsTest, AddVertexWhileTheLinkIsDownIsRefusedAndWritesNothing) {
+    commands.cmdAddArea_Click();
+    aircraft = {47.5, 8.25};
+    link.isConnected = false;
+    commands.cmdAddVertex_Click();
+    EXPECT_EQ(window.messages, std::vector<std::string>{CaptureCommands::staleRefusal});
+    EXPECT_EQ(temp.read("flatten.txt"), "\r\n#Apron\r\n412.5\r\n");
+    EXPECT_EQ(position.calls, 0);
+    EXPECT_EQ(table.vertexCount, 0);
+    EXPECT_TRUE(surface.calls.empty());
+    EXPECT_EQ(window.beeps, 0);
+
+    // The link is back: the next Add Vertex takes the position.
+    link.isConnected = true;
+    window.messages.clear();
+    commands.cmdAddVertex_Click();
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(temp.read("flatten.txt"), "\r\n#Apron\r\n412.5\r\n47.5 8.25\r\n");
+    EXPECT_EQ(table.vertexCount, 1);
+}
+
+// The link was up at the click and drops during the read: the file has the last poll, which was
+// current, and the table keeps the same position.
+TEST_F(CaptureCommandsTest, AddVertexWhoseReadLosesTheLinkKeepsTheLastPoll) {
     commands.cmdAddArea_Click();
     position.read = [this] { window.showMessage("Connection to Flight Simulator lost!"); };
     commands.cmdAddVertex_Click();
@@ -226,7 +252,7 @@ TEST_F(CaptureCommandsTest, The513thVertexIsRefusedBeforeAnythingIsWritten) {
 TEST_F(CaptureCommandsTest, CapturedFileLoadsBackIntoTheSameTable) {
     const NumberText comma(',');
     CaptureCommands commaCommands{
-        {window, errors, folder, comma, state}, position, drawing, surface};
+        {window, errors, folder, comma, state}, position, drawing, surface, link};
     window.setText("txtElevation", "412,5");
     const std::vector<std::vector<std::pair<double, double>>> areas{
         {{47.5, 8.25}, {-33.123456789, 151.987654321}, {0.000012, -0.5}}, {}, {{89.9, -179.9}}};
@@ -290,7 +316,7 @@ TEST_F(CaptureCommandsTest, ElevationDoubleClickConvertsFeetToMetres) {
         SCOPED_TRACE(c.before);
         const NumberText local(c.mark);
         CaptureCommands localCommands{
-            {window, errors, folder, local, state}, position, drawing, surface};
+            {window, errors, folder, local, state}, position, drawing, surface, link};
         window.setText("txtElevation", c.before);
         localCommands.txtElevation_DblClick();
         EXPECT_EQ(window.text("txtElevation"), c.after);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/default_settings.h"
 #include "tests/areas/fake_map_drawing.h"
 #include "tests/areas/reports.h"
 #include "tests/support/fake_simulator_link.h"
@@ -106,13 +107,25 @@ TEST_F(FormStartupTest, EachReaderReportsItsOwnFailureAndTheNextStillRuns) {
     EXPECT_EQ(window.text("txtArea"), "A");
 }
 
-TEST_F(FormStartupTest, WithNoFilesTheAreaFileIsCreated) {
+// A first start: the defaults are written and read, the area file is made, nothing is reported.
+TEST_F(FormStartupTest, WithNoFilesTheDefaultsAndTheAreaFileAreCreated) {
+    startup.Form_Load();
+    EXPECT_TRUE(reportedLabels(window).empty());
+    EXPECT_EQ(temp.read("flatten.txt"), "");
+    EXPECT_EQ(temp.read("flatten.ini"), defaultSettingsText());
+    EXPECT_EQ(temp.read("Tilebound.dat"), "");
+    EXPECT_TRUE(window.isChecked("mnuGridLod(8)"));
+    EXPECT_EQ(link.closes, 1);
+}
+
+// Beside the user's areas nothing is made up: the missing files are reported.
+TEST_F(FormStartupTest, BesideAnAreaFileMissingSettingsAreReported) {
+    temp.write("flatten.txt", "");
     startup.Form_Load();
     EXPECT_EQ(reportedLabels(window),
               (std::vector<std::string>{"Read Settings", "readHeaderData"}));
-    EXPECT_EQ(temp.read("flatten.txt"), "");
-    EXPECT_TRUE(window.isChecked("mnuGridLod(8)"));
-    EXPECT_EQ(link.closes, 1);
+    EXPECT_FALSE(temp.exists("flatten.ini"));
+    EXPECT_FALSE(temp.exists("Tilebound.dat"));
 }
 
 TEST_F(FormStartupTest, AFailureInItsOwnStepsSkipsTheRest) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/default_settings.h"
 #include "common/failure.h"
+#include "common/text_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace tl {
@@ -14,7 +16,7 @@ protected:
     FolderSetupTest() {
         std::filesystem::create_directories(bin());
         std::filesystem::create_directories(share());
-        test::writeBytes(share() / "flatten.ini", settings);
+        test::writeBytes(share() / "flatten.ini", "# shipped\r\n");
         test::writeBytes(share() / "h_move.cur", pointer);
     }
 
@@ -22,7 +24,7 @@ protected:
     std::filesystem::path share() const { return temp / "usr/share/terralevel"; }
     std::filesystem::path data() const { return temp / "home/.local/share/terralevel"; }
 
-    const std::string settings = "# defaults\r\nlod=13\r\n";
+    const std::string settings{defaultSettingsText()};
     const std::string pointer = std::string("\0\0\2\0", 4) + "pointer";
     test::TempFolder temp;
 };
@@ -56,9 +58,37 @@ TEST_F(FolderSetupTest, DefaultsBesideTheProgramServeWhenNothingIsInShare) {
     test::writeBytes(bin() / "h_move.cur", pointer);
     EXPECT_TRUE(FolderSetup(bin()).prepare(data()));
     EXPECT_EQ(test::bytesOf(data() / "h_move.cur"), pointer);
-    // No default settings shipped: none made up, so the start reports the missing file as ever.
-    EXPECT_FALSE(std::filesystem::exists(data() / "flatten.ini"));
+    // The settings are built in: they need no shipped file.
+    EXPECT_EQ(test::bytesOf(data() / "flatten.ini"), settings);
     EXPECT_TRUE(std::filesystem::exists(data() / "Tilebound.dat"));
+}
+
+// The built-in default is the shipped file's bytes.
+TEST_F(FolderSetupTest, TheBuiltInSettingsAreTheShippedDefault) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the source tree's path is a Linux path";
+#else
+    EXPECT_EQ(settings, TextFile::readAll(TL_DEFAULT_SETTINGS_FILE));
+    EXPECT_NE(settings.find("lod=13"), std::string::npos);
+#endif
+}
+
+// A folder holding any of the program's files is no first start.
+TEST_F(FolderSetupTest, AFirstStartIsAFolderWithoutAnyOfTheProgramsFiles) {
+    std::filesystem::create_directories(data());
+    test::writeBytes(data() / "notes.txt", "mine");
+    EXPECT_TRUE(FolderSetup::holdsNone(data()));
+    for (const char* name : {"flatten.ini", "Tilebound.dat", "flatten.txt", "bgl-asm.txt"}) {
+        SCOPED_TRACE(name);
+        test::writeBytes(data() / name, "");
+        EXPECT_FALSE(FolderSetup::holdsNone(data()));
+        std::filesystem::remove(data() / name);
+    }
+    FolderSetup::writeDefaults(data());
+    EXPECT_EQ(test::bytesOf(data() / "flatten.ini"), settings);
+    EXPECT_EQ(test::bytesOf(data() / "Tilebound.dat"), "");
+    // Nothing is left beside them: each was written aside and renamed.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data()), {}), 3);
 }
 
 TEST_F(FolderSetupTest, AFolderThatCannotBeMadeIsNamed) {

@@ -41,6 +41,7 @@ private:
 class CountingMap : public MapScaling {
 public:
     void scaleMap() override { ++scales; }
+    void centreMap() override {}
     int scales = 0;
 };
 
@@ -57,6 +58,10 @@ protected:
                                            transport.windowsSearched.end(), "UIPCMAIN"));
     }
     int now() const { return CountingPoller::sinceStart(clock.now()); }
+    // A link box as it shows while the link is tried again by itself.
+    static std::vector<std::string> linkBox(const std::string& message) {
+        return {message + "\r\n\r\n" + LinkControl::retryNote};
+    }
 
     test::FakeWindow window;
     test::FakeClock clock;
@@ -64,10 +69,10 @@ protected:
     test::FakeTransport transport;
     FsuipcClient client;
     ErrorReporter errors{window};
-    LinkControl link{client, window};
+    LinkSettings settings;
+    LinkControl link{client, window, settings};
     CountingMap map;
     CountingPoller poller{clock};
-    LinkSettings settings;
     MainLoop loop{window, pump, errors, client, link, poller, clock, settings};
 };
 
@@ -152,7 +157,9 @@ TEST_F(MainLoopTest, WithoutSimulatorAndReconnectOffItWaitsForEventsAndNeverPoll
     EXPECT_EQ(window.unloads, 1);
 }
 
-TEST_F(MainLoopTest, ReconnectsEveryTwoSecondsWithoutABox) {
+// The box of the failed start leaves the loop running: the tries go on while it is open, and the
+// successful one closes it.
+TEST_F(MainLoopTest, ReconnectsEveryTwoSecondsWhileTheBoxIsOpenAndClosesIt) {
     transport.windowClasses.clear();
     std::vector<int> attempts;
     int seen = 1;
@@ -160,6 +167,7 @@ TEST_F(MainLoopTest, ReconnectsEveryTwoSecondsWithoutABox) {
         if (openAttempts() > seen) {
             seen = openAttempts();
             attempts.push_back(now());
+            EXPECT_EQ(window.linkMessage.empty(), link.connected()) << now();
         }
         if (openAttempts() == 4 && transport.windowClasses.empty()) {
             transport.windowClasses.insert("UIPCMAIN");  // the simulator has started
@@ -170,7 +178,9 @@ TEST_F(MainLoopTest, ReconnectsEveryTwoSecondsWithoutABox) {
     };
     loop.Main();
     // The first attempt's box, then silent tries two seconds apart until the simulator is there.
-    EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectFailed()});
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(window.linkMessages, linkBox(link.msgConnectFailed()));
+    EXPECT_TRUE(window.linkMessage.empty());
     EXPECT_EQ(attempts, (std::vector<int>{2000, 4000, 6000, 8000}));
     EXPECT_EQ(link.linkState(), LinkControl::Polling);
     EXPECT_EQ(window.text("cmdStatus"), "Pause");
@@ -198,7 +208,9 @@ TEST_F(MainLoopTest, ALostLinkIsShownOnceAndTriedAgainByItself) {
         }
     };
     loop.Main();
-    EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectLost()});
+    EXPECT_EQ(window.linkMessages, linkBox(link.msgConnectLost()));
+    EXPECT_TRUE(window.linkMessage.empty());
+    EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(openAttempts(), 5);
     EXPECT_EQ(map.scales, 2);
     // Lost in the poll at 100 ms and found down after the wait that followed it, at 150 ms; the
@@ -216,7 +228,7 @@ TEST_F(MainLoopTest, ExitDuringRetriesEndsAtOnce) {
     };
     loop.Main();
     EXPECT_EQ(openAttempts(), 3);
-    EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectFailed()});
+    EXPECT_EQ(window.linkMessages, linkBox(link.msgConnectFailed()));
     EXPECT_EQ(window.unloads, 1);
     EXPECT_FALSE(client.isOpen());
     // The loop ended on the click, 1 ms into the wait after the try at 4000 ms.

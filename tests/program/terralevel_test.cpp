@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/default_settings.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/fake_file_chooser.h"
@@ -77,7 +78,9 @@ bool mentions(const std::vector<std::string>& messages, const std::string& label
     return false;
 }
 
-TEST(Terralevel, FirstStartInAnEmptyFolderConnectsAndCreatesTheAreaFile) {
+// A first start in a folder without any of the program's files writes the defaults and shows no
+// box.
+TEST(Terralevel, FirstStartInAnEmptyFolderConnectsAndCreatesTheFiles) {
     test::TempFolder folder;
     Session run(folder);
     run.moveAircraft(45, 22.5);
@@ -85,10 +88,14 @@ TEST(Terralevel, FirstStartInAnEmptyFolderConnectsAndCreatesTheAreaFile) {
 
     EXPECT_TRUE(folder.exists("flatten.txt"));
     EXPECT_EQ(folder.read("flatten.txt"), "");
-    // Without flatten.ini and Tilebound.dat each reader reports once; nothing else is shown.
-    EXPECT_EQ(run.messages.size(), 2u);
-    EXPECT_TRUE(mentions(run.messages, "Read Settings"));
-    EXPECT_TRUE(mentions(run.messages, "readHeaderData"));
+    EXPECT_EQ(folder.read("flatten.ini"), defaultSettingsText());
+    EXPECT_EQ(folder.read("Tilebound.dat"), "");
+    EXPECT_TRUE(run.messages.empty());
+    EXPECT_TRUE(run.window.linkMessages.empty());
+    // The default settings were read: the grid at LOD 13, the counter shown.
+    EXPECT_TRUE(run.window.isChecked("mnuGridLod(8)"));
+    EXPECT_TRUE(run.window.isVisible("lblPC"));
+    EXPECT_EQ(run.window.status(Window::StatusLine::Areas), "No areas");
     EXPECT_EQ(run.window.text("cmdStatus"), "Pause");
     EXPECT_EQ(run.window.text("lblScale"), "0.25");
     EXPECT_EQ(run.window.text("lblLat"), "45.0000000000000");
@@ -96,6 +103,20 @@ TEST(Terralevel, FirstStartInAnEmptyFolderConnectsAndCreatesTheAreaFile) {
     EXPECT_TRUE(run.window.isChecked("mnuMethodArea16N"));
     EXPECT_GE(run.program.path().pathCount, 1);
     EXPECT_EQ(run.window.unloads, 1);
+}
+
+// A folder that holds the user's areas is no first start: a missing flatten.ini and Tilebound.dat
+// are reported once each, as ever.
+TEST(Terralevel, MissingSettingsBesideTheAreasAreReported) {
+    test::TempFolder folder;
+    folder.write("flatten.txt", "");
+    Session run(folder);
+    run.moveAircraft(45, 22.5);
+    run.play({});
+    EXPECT_EQ(run.messages.size(), 2u);
+    EXPECT_TRUE(mentions(run.messages, "Read Settings"));
+    EXPECT_TRUE(mentions(run.messages, "readHeaderData"));
+    EXPECT_FALSE(folder.exists("flatten.ini"));
 }
 
 TEST(Terralevel, CapturedAreaComesBackAfterARestart) {
@@ -170,24 +191,115 @@ TEST(Terralevel, NewAreaRefusesWhatTheBuildCannotUse) {
     EXPECT_EQ(run.program.areas().areaCount, 1);
 }
 
-TEST(Terralevel, LosingTheSimulatorWhilePollingShowsTheLostMessageOnce) {
+// After the lost link the labels show greyed and Add Vertex takes nothing: the last position shown
+// is no longer the aircraft's.
+TEST(Terralevel, LosingTheSimulatorShowsTheLostBoxOnceAndRefusesVertices) {
     test::TempFolder folder;
     Session run(folder);
     run.moveAircraft(45, 22.5);
-    int turns = 0;
+    bool currentBefore = false;
     run.play({
-        [&] { ++turns; },
+        [&] {
+            run.window.setText("txtArea", "Apron");
+            run.window.setText("txtElevation", "412.5");
+            run.program.cmdAddArea_Click();
+            run.program.cmdAddVertex_Click();
+            currentBefore = run.window.isEnabled("lblLat");
+        },
         [&] { run.transport.failSends(100, test::FakeTransport::Send::Fail); },
-        [&] { ++turns; },
-        [&] { ++turns; },
+        [&] {},
+        [&] { run.program.cmdAddVertex_Click(); },
     });
-    int lost = 0;
-    for (const auto& m : run.messages) {
-        lost += m == run.program.link().msgConnectLost();
-    }
-    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(run.window.linkMessages,
+              std::vector<std::string>{run.program.link().msgConnectLost() + "\r\n\r\n" +
+                                       LinkControl::retryNote});
+    EXPECT_EQ(run.messages, std::vector<std::string>{CaptureCommands::staleRefusal});
+    EXPECT_EQ(folder.read("flatten.txt"), "\r\n#Apron\r\n412.5\r\n45 22.5\r\n");
+    EXPECT_EQ(run.program.areas().vertexCount, 1);
+    EXPECT_TRUE(currentBefore);
+    EXPECT_FALSE(run.window.isEnabled("lblLat"));
+    EXPECT_FALSE(run.window.isEnabled("lblGroundAlt"));
     EXPECT_EQ(run.window.text("cmdStatus"), "Connect");
     EXPECT_FALSE(run.program.link().connected());
+}
+
+// The status lines follow the areas after every turn; New File and Create bgl (s) say what they
+// did there, and New File draws the grid again at once.
+TEST(Terralevel, TheStatusLinesShowTheAreasAndWhatTheCommandsDid) {
+    test::TempFolder folder;
+    folder.write("flatten.ini", "grid=1\r\n");
+    folder.write("Tilebound.dat", "");
+    Session run(folder);
+    run.moveAircraft(45, 22.5);
+    std::vector<std::string> areaLines;
+    const auto look = [&] { areaLines.push_back(run.window.status(Window::StatusLine::Areas)); };
+    int gridLinesAfterNewFile = 0;
+    run.play({
+        look,
+        [&] {
+            run.window.setText("txtArea", "Apron");
+            run.window.setText("txtElevation", "412.5");
+            run.program.cmdAddArea_Click();
+        },
+        look,
+        [&] { run.program.cmdAddVertex_Click(); },
+        look,
+        [&] { run.moveAircraft(45.01, 22.5); },
+        [&] { run.program.cmdAddVertex_Click(); },
+        [&] { run.moveAircraft(45.01, 22.51); },
+        [&] { run.program.cmdAddVertex_Click(); },
+        look,
+        [&] { run.program.cmdCreateBGL_Click(); },
+        [&] {
+            EXPECT_EQ(run.window.status(Window::StatusLine::Notice),
+                      "Create bgl (s): 1 source written; flatten.bat started");
+        },
+        [&] {
+            run.program.cmdNewFile_Click();
+            gridLinesAfterNewFile = run.surface.count(test::RecordingSurface::Kind::Line);
+        },
+        look,
+    });
+    EXPECT_EQ(areaLines,
+              (std::vector<std::string>{"No areas", "Areas: 1, current area: 0 vertices",
+                                        "Areas: 1, current area: 1 vertex",
+                                        "Areas: 1, current area: 3 vertices", "No areas"}));
+    EXPECT_EQ(run.launcher.starts, 1);
+    const std::string notice = run.window.status(Window::StatusLine::Notice);
+    ASSERT_EQ(notice.rfind("Old flatten.txt kept as backups/flatten-", 0), 0u) << notice;
+    EXPECT_TRUE(folder.exists(notice.substr(notice.find("backups/"))));
+    EXPECT_GT(gridLinesAfterNewFile, 0);
+}
+
+// With Follow Aircraft on, the map centres on the aircraft once it leaves the middle 80 % of the
+// view; off, the view stays.
+TEST(Terralevel, FollowAircraftCentresTheMapWhenTheAircraftLeavesTheMiddle) {
+    for (const bool follow : {false, true}) {
+        SCOPED_TRACE(follow);
+        test::TempFolder folder;
+        Session run(folder);
+        run.moveAircraft(45, 22.5);
+        std::vector<float> lefts;
+        const auto look = [&] { lefts.push_back(run.surface.scale().left); };
+        run.play({
+            [&] {
+                if (follow) {
+                    run.program.mnuFollowAircraft_Click();
+                }
+            },
+            look,
+            // The view is 0.25 degrees wide: 0.09 east is inside its middle 80 %, 0.11 is not.
+            [&] { run.moveAircraft(45, 22.59); },
+            look,
+            [&] { run.moveAircraft(45, 22.61); },
+            look,
+        });
+        EXPECT_EQ(run.window.isChecked("mnuFollowAircraft"), follow);
+        ASSERT_EQ(lefts.size(), 3u);
+        EXPECT_FLOAT_EQ(lefts[0], 22.375f);
+        EXPECT_FLOAT_EQ(lefts[1], 22.375f);
+        EXPECT_FLOAT_EQ(lefts[2], follow ? 22.485f : 22.375f);
+    }
 }
 
 TEST(Terralevel, APositionChangeReachesTheMarkerAtTheNextPoll) {

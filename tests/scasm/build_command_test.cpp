@@ -236,13 +236,13 @@ TEST_F(BuildCommandTest, CreateBglAsksBeforeBuildingAreasWithProblems) {
     const std::string batchBefore = file("flatten.bat");
     reset();
     window.answer = false;
-    command.cmdCreateBGL_Click();
+    EXPECT_FALSE(command.cmdCreateBGL_Click().has_value());
     EXPECT_EQ(
         window.questions,
         std::vector<std::string>{
             "The areas of flatten.txt have these problems:\r\n\r\n"
             "flatten.txt:1: area 'B': clockwise: the vertices run clockwise; record them "
-            "counter-clockwise, as the window asks\r\n\r\nBuild them as they are?[Build|Cancel]"});
+            "counter-clockwise, as the window asks\r\n\r\nBuild them as they are?[Build|*Cancel]"});
     // Cancel: nothing at all happens, not even the old batch file goes.
     EXPECT_EQ(file("flatten.bat"), batchBefore);
     EXPECT_FALSE(exists("B.sca"));
@@ -250,7 +250,10 @@ TEST_F(BuildCommandTest, CreateBglAsksBeforeBuildingAreasWithProblems) {
     EXPECT_TRUE(window.messages.empty());
 
     window.answer = true;
-    command.cmdCreateBGL_Click();
+    const auto outcome = command.cmdCreateBGL_Click();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->areasWritten, 1);
+    EXPECT_TRUE(outcome->batchStarted);
     EXPECT_EQ(file("flatten.bat"),
               crlf({R"(scasm "B.sca" "B.bgl")", R"(copy flatten.txt "B-flatten.txt")"}));
     EXPECT_TRUE(exists("B.sca"));

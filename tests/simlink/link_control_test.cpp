@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/control_names.h"
 #include "tests/support/fake_transport.h"
 #include "tests/support/fake_window.h"
 
@@ -14,12 +15,16 @@ namespace {
 class CountingMap : public MapScaling {
 public:
     void scaleMap() override { ++scales; }
+    void centreMap() override {}
     int scales = 0;
 };
 
 class LinkControlTest : public ::testing::Test {
 protected:
     LinkControlTest() : client(transport, [this](const std::string& t) { window.showMessage(t); }) {
+        // Without retries the link's box is the designed modal one; the tests of the box that
+        // leaves the program running turn them on.
+        linkSettings.reconnect = false;
         link.attachMap(map);
         link.composeMessages();
         client.fsuipcInitialization();
@@ -33,12 +38,21 @@ protected:
         EXPECT_EQ(window.text("cmdStatus"), "Pause");
         EXPECT_EQ(map.scales, 1);
         EXPECT_TRUE(window.messages.empty());
+        EXPECT_TRUE(window.linkMessage.empty());
+        expectPositionCurrent(true);
+    }
+
+    void expectPositionCurrent(bool current) const {
+        for (const std::string_view label : controls::positionLabels) {
+            EXPECT_EQ(window.isEnabled(label), current) << label;
+        }
     }
 
     test::FakeWindow window;
     test::FakeTransport transport;
     FsuipcClient client;
-    LinkControl link{client, window};
+    LinkSettings linkSettings;
+    LinkControl link{client, window, linkSettings};
     CountingMap map;
 };
 
@@ -160,6 +174,36 @@ TEST_F(LinkControlTest, LinkFailureClosesTheLinkFromAnyState) {
         EXPECT_EQ(window.text("cmdStatus"), "Connect");
         EXPECT_EQ(window.messages, std::vector<std::string>{link.msgConnectLost()});
     }
+}
+
+// With retries the box leaves the program running, says so on a line of its own, is replaced by
+// the next failure's and closes when the link is back. The position labels are greyed from the
+// start until the link is up, and again once it is lost.
+TEST_F(LinkControlTest, WithRetriesTheBoxLeavesTheProgramRunningAndClosesWhenTheLinkIsBack) {
+    linkSettings.reconnect = true;
+    expectPositionCurrent(false);
+    transport.windowClasses.clear();
+    link.connectLink();
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(window.linkMessage, link.msgConnectFailed() + "\r\n\r\n" + LinkControl::retryNote);
+    expectPositionCurrent(false);
+
+    link.retryLink();
+    EXPECT_EQ(window.linkMessages.size(), 1u);
+
+    transport.windowClasses = {"UIPCMAIN"};
+    link.retryLink();
+    expectConnectedOnce();
+
+    link.connectionLost();
+    EXPECT_EQ(window.linkMessage, link.msgConnectLost() + "\r\n\r\n" + LinkControl::retryNote);
+    expectPositionCurrent(false);
+    EXPECT_TRUE(window.messages.empty());
+
+    // Connect pressed while the box is open: a success closes it.
+    link.cmdStatus_Click();
+    EXPECT_TRUE(window.linkMessage.empty());
+    expectPositionCurrent(true);
 }
 
 TEST_F(LinkControlTest, ExitOnlyStopsTheLoop) {

@@ -52,7 +52,9 @@ struct ReaderRig {
     FakeTransport fake;
     RefusingWindow window;
     FsuipcClient client{fake, [this](const std::string& text) { window.showMessage(text); }};
-    LinkControl link{client, window};
+    // Without retries: the lost link shows the designed modal box.
+    LinkSettings linkSettings{LinkSettings::defaultPollMs, false};
+    LinkControl link{client, window, linkSettings};
     ProgramState state;
     AircraftPosition& position = state.aircraft;
     NumberText numbers;

@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 
+#include "areas/capture_commands.h"
 #include "common/program_folder.h"
+#include "common/text_file.h"
+#include "core/control_names.h"
 #include "program/main_loop.h"
 #include "simlink/aircraft_mover.h"
 #include "simlink/fsuipc_simulator_memory.h"
@@ -16,6 +19,7 @@
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_surface.h"
+#include "tests/support/temp_folder.h"
 #include "tools/fsuipc-sim/sim_process.h"
 
 namespace tl {
@@ -56,10 +60,12 @@ struct PollingRig {
     test::FakeClock clock;
     test::FakeEventPump pump;
     FsuipcClient client{transport, [this](const std::string& text) { window.showMessage(text); }};
-    LinkControl link{client, window};
+    LinkSettings linkSettings;
+    LinkControl link{client, window, linkSettings};
     ErrorReporter errors{window};
     NumberText numbers;
-    ProgramFolder folder{"."};
+    test::TempFolder temp;
+    ProgramFolder folder{temp.path()};
     ProgramState state;
     AircraftPosition& position = state.aircraft;
     PathRecord& path = state.path;
@@ -68,7 +74,18 @@ struct PollingRig {
     test::RecordingSurface surface;
     NoDrawing drawing;
     PositionTracker tracker{context, reader, surface, drawing};
+    CaptureCommands capture{context, reader, drawing, surface, link};
     MainLoop loop{window, pump, errors, client, link, tracker, clock, state.link};
+
+    // Whether the position labels show as current.
+    bool positionShownCurrent() const {
+        for (const std::string_view label : controls::positionLabels) {
+            if (!window.isEnabled(label)) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 TEST(PositionSimTest, LabelsFollowTheAircraftFlyingTheDemoCircuit) {
@@ -120,7 +137,10 @@ TEST(PositionSimTest, ClosingTheSimulatorWhilePollingShowsTheLostLinkOnce) {
     });
 
     EXPECT_EQ(failedAt, 6);
-    EXPECT_EQ(rig.window.messages, std::vector<std::string>{rig.link.msgConnectLost()});
+    EXPECT_TRUE(rig.window.messages.empty());
+    EXPECT_EQ(
+        rig.window.linkMessages,
+        std::vector<std::string>{rig.link.msgConnectLost() + "\r\n\r\n" + LinkControl::retryNote});
     EXPECT_EQ(rig.window.text("cmdStatus"), "Connect");
     EXPECT_EQ(rig.link.linkState(), LinkControl::NotConnected);
     EXPECT_FALSE(rig.client.isOpen());
@@ -162,7 +182,10 @@ TEST(PositionSimTest, PollingResumesByItselfWhenTheSimulatorComesBack) {
         }
     });
 
-    EXPECT_EQ(rig.window.messages, std::vector<std::string>{rig.link.msgConnectLost()});
+    EXPECT_TRUE(rig.window.messages.empty());
+    EXPECT_EQ(rig.window.linkMessages.size(), 1u);
+    // The box closed itself when the link was back.
+    EXPECT_TRUE(rig.window.linkMessage.empty());
     EXPECT_EQ(rig.window.text("cmdStatus"), "Pause");
     EXPECT_EQ(rig.link.linkState(), LinkControl::Polling);
     EXPECT_EQ(rig.path.pathCount, countWhenBack + 10);
@@ -210,6 +233,54 @@ TEST(PositionSimTest, AMovedAircraftStaysWherePutAndSlewModeIsAsItWas) {
         EXPECT_EQ(slewMode(), p.slew);
     }
     EXPECT_TRUE(rig.window.messages.empty());
+}
+
+// With the simulator stopped, Add Vertex takes nothing and the position labels show greyed; once
+// the simulator is back and the link with it, the labels are current and Add Vertex takes the
+// position again.
+TEST(PositionSimTest, AddVertexWithTheSimulatorStoppedIsRefusedUntilTheLinkIsBack) {
+    ASSERT_TRUE(std::filesystem::exists(simulatorPath())) << "build fsuipc-sim first";
+    auto simulator =
+        std::make_unique<sim::SimProcess>(simulatorPath(), std::vector<std::string>{"--demo"});
+    PollingRig rig;
+    rig.window.setText("txtArea", "Apron");
+    rig.window.setText("txtElevation", "412.5");
+    int lostAt = 0;
+    int backAt = 0;
+    bool currentWhileLost = true;
+    rig.run([&](int turn) {
+        if (turn == 2) {
+            rig.capture.cmdAddArea_Click();
+            rig.capture.cmdAddVertex_Click();
+        }
+        if (turn == 5) {
+            simulator->stop();
+        }
+        if (lostAt == 0 && rig.link.linkState() == LinkControl::NotConnected) {
+            lostAt = turn;
+            currentWhileLost = rig.positionShownCurrent();
+            rig.capture.cmdAddVertex_Click();
+            simulator = std::make_unique<sim::SimProcess>(simulatorPath(),
+                                                          std::vector<std::string>{"--demo"});
+        }
+        if (lostAt != 0 && backAt == 0 && rig.link.linkState() == LinkControl::Polling) {
+            backAt = turn;
+        }
+        if (backAt != 0 && turn == backAt + 2) {
+            rig.capture.cmdAddVertex_Click();
+            rig.link.cmdExit_Click();
+        }
+    });
+
+    ASSERT_NE(lostAt, 0);
+    ASSERT_NE(backAt, 0);
+    EXPECT_FALSE(currentWhileLost);
+    EXPECT_TRUE(rig.positionShownCurrent());
+    EXPECT_EQ(rig.window.messages, std::vector<std::string>{CaptureCommands::staleRefusal});
+    EXPECT_EQ(rig.state.areas.vertexCount, 2);
+    const std::vector<std::string> lines = TextFile::splitLines(rig.temp.read("flatten.txt"));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "#Apron");
 }
 
 }  // namespace

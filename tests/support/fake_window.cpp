@@ -30,6 +30,15 @@ void requireMenuEntry(std::string_view name) {
     require(controls::menuEntries, name, "menu entry");
 }
 
+// The set holds the name exactly when `held`.
+void hold(std::set<std::string, std::less<>>& names, std::string_view name, bool held) {
+    if (held) {
+        names.emplace(name);
+    } else if (const auto it = names.find(name); it != names.end()) {
+        names.erase(it);
+    }
+}
+
 }  // namespace
 
 void FakeWindow::setText(std::string_view control, std::string_view text) {
@@ -46,13 +55,17 @@ std::string FakeWindow::text(std::string_view control) const {
 
 void FakeWindow::setVisible(std::string_view control, bool visible) {
     requireControl(control);
-    if (visible) {
-        if (const auto it = hidden_.find(control); it != hidden_.end()) {
-            hidden_.erase(it);
-        }
-    } else {
-        hidden_.emplace(control);
-    }
+    hold(hidden_, control, !visible);
+}
+
+void FakeWindow::setEnabled(std::string_view control, bool enabled) {
+    requireControl(control);
+    hold(disabled_, control, !enabled);
+}
+
+bool FakeWindow::isEnabled(std::string_view control) const {
+    requireControl(control);
+    return !disabled_.contains(control);
 }
 
 bool FakeWindow::isVisible(std::string_view control) const {
@@ -62,11 +75,7 @@ bool FakeWindow::isVisible(std::string_view control) const {
 
 void FakeWindow::setChecked(std::string_view menuEntry, bool checked) {
     requireMenuEntry(menuEntry);
-    if (checked) {
-        checked_.emplace(menuEntry);
-    } else if (const auto it = checked_.find(menuEntry); it != checked_.end()) {
-        checked_.erase(it);
-    }
+    hold(checked_, menuEntry, checked);
 }
 
 bool FakeWindow::isChecked(std::string_view menuEntry) const {
@@ -81,10 +90,27 @@ void FakeWindow::showMessage(std::string_view text) {
     }
 }
 
-bool FakeWindow::ask(std::string_view text, std::string_view accept, std::string_view reject) {
-    questions.push_back(std::string(text) + "[" + std::string(accept) + "|" + std::string(reject) +
-                        "]");
+void FakeWindow::showLinkMessage(std::string_view text) {
+    linkMessage = text;
+    linkMessages.push_back(linkMessage);
+}
+
+bool FakeWindow::ask(std::string_view text, std::string_view accept, std::string_view reject,
+                     Default button) {
+    const std::string mark = "*";
+    questions.push_back(std::string(text) + "[" + (button == Default::Accept ? mark : "") +
+                        std::string(accept) + "|" + (button == Default::Reject ? mark : "") +
+                        std::string(reject) + "]");
     return answer;
+}
+
+void FakeWindow::setStatus(StatusLine line, std::string_view text) {
+    status_[line] = text;
+}
+
+std::string FakeWindow::status(StatusLine line) const {
+    const auto it = status_.find(line);
+    return it == status_.end() ? std::string() : it->second;
 }
 
 void FakeWindow::show() {

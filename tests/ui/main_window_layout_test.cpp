@@ -96,7 +96,8 @@ protected:
     void SetUp() override {
         window.show();
         form = window.widget();
-        client = form->centralWidget();
+        // The designed client area, above the status lines.
+        client = form->findChild<QWidget*>("frmMain");
     }
 
     QWidget* find(const char* name) const { return client->findChild<QWidget*>(name); }
@@ -223,7 +224,7 @@ TEST_F(MainWindowLayout, FrameLinesAreOnePixelNavy) {
 TEST_F(MainWindowLayout, CaptionClientAreaBackgroundAndIcon) {
     EXPECT_EQ(form->windowTitle(), "Terralevel - Area16N");
     EXPECT_EQ(client->size(), QSize(284, 734));
-    EXPECT_GE(client->geometry().top(), form->menuBar()->geometry().bottom());
+    EXPECT_GE(client->mapTo(form, QPoint(0, 0)).y(), form->menuBar()->geometry().bottom());
     // A fixed size: the window cannot be resized.
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(client->palette().color(QPalette::Window), grey);
@@ -279,7 +280,8 @@ TEST_F(MainWindowLayout, MenusWithTheirEntriesAndMarks) {
           {"mnuBackgroundOpacity(1)", "Background 50 %", false, true},
           {"mnuBackgroundOpacity(2)", "Background 75 %", false, true},
           {"mnuBackgroundOpacity(3)", "Background 100 %", true, true},
-          {"mnuGroundElevations", "Ground Elevations...", false, false}}},
+          {"mnuGroundElevations", "Ground Elevations...", false, false},
+          {"mnuFollowAircraft", "Follow Aircraft", false, true}}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), std::size(menus));

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -146,6 +148,113 @@ TEST_F(MainWindowTest, CheckMarksAndCaption) {
     EXPECT_EQ(window.widget()->windowTitle(), "Terralevel - LWM");
 }
 
+// A disabled value label shows greyed, not in its own colour: what it shows is not current.
+TEST_F(MainWindowTest, ADisabledLabelShowsGreyed) {
+    window.show();
+    window.setText("lblLat", "47.4600000000000");
+    auto* label = find<QLabel>("lblLat");
+    const QImage current = label->grab().toImage();
+    window.setEnabled("lblLat", false);
+    EXPECT_FALSE(label->isEnabled());
+    EXPECT_NE(label->palette().color(QPalette::Disabled, QPalette::WindowText),
+              label->palette().color(QPalette::Active, QPalette::WindowText));
+    EXPECT_NE(label->grab().toImage(), current);
+    window.setEnabled("lblLat", true);
+    EXPECT_EQ(label->grab().toImage(), current);
+    EXPECT_EQ(test::failureNumber([&] { window.setEnabled("lblNothing", false); }), 5);
+}
+
+// The link box leaves the program's loop running: it is not modal, a second one replaces its
+// text, and the program closes it.
+TEST_F(MainWindowTest, TheLinkBoxIsNotModalAndClosesWhenTheProgramSays) {
+    window.show();
+    window.showLinkMessage("Connection to Flight Simulator lost!\r\n\r\nTries again.");
+    QPointer<QMessageBox> box = window.linkMessage();
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(box->windowTitle(), "Terralevel");
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(box->text(), "Connection to Flight Simulator lost!\n\nTries again.");
+
+    window.showLinkMessage("Connection to Flight Simulator failed!");
+    EXPECT_EQ(window.linkMessage(), box.data());
+    EXPECT_EQ(box->text(), "Connection to Flight Simulator failed!");
+
+    window.closeLinkMessage();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(window.linkMessage(), nullptr);
+    // OK closes it as well.
+    window.showLinkMessage("Connection to Flight Simulator failed!");
+    box = window.linkMessage();
+    ASSERT_FALSE(box.isNull());
+    box->button(QMessageBox::Ok)->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isNull());
+}
+
+// The status lines sit below the designed form and never widen the window, however long their
+// text.
+TEST_F(MainWindowTest, TheStatusLinesSitBelowTheFormAndKeepItsWidth) {
+    window.show();
+    QWidget* form = find("frmMain");
+    ASSERT_NE(form, nullptr);
+    const int width = window.widget()->width();
+    window.setStatus(Window::StatusLine::Areas, "Areas: 128, current area: 512 vertices");
+    window.setStatus(Window::StatusLine::Notice,
+                     "Old flatten.txt kept as backups/flatten-20261213-071500-2.txt and a "
+                     "good deal more text than the line could ever hold");
+    QApplication::processEvents();
+    EXPECT_EQ(window.status(Window::StatusLine::Areas), "Areas: 128, current area: 512 vertices");
+    EXPECT_EQ(window.widget()->width(), width);
+    auto* areas = find<QLabel>("statusAreas");
+    auto* notice = find<QLabel>("statusNotice");
+    ASSERT_NE(areas, nullptr);
+    ASSERT_NE(notice, nullptr);
+    // Below the form's view, which shows the form whole where the screen is high enough.
+    QWidget* view = find("formView");
+    ASSERT_NE(view, nullptr);
+    const QPoint formBottom = view->mapTo(window.widget(), QPoint(0, view->height()));
+    EXPECT_GE(areas->mapTo(window.widget(), QPoint(0, 0)).y(), formBottom.y());
+    EXPECT_GE(notice->mapTo(window.widget(), QPoint(0, 0)).y(),
+              areas->mapTo(window.widget(), QPoint(0, areas->height())).y());
+    EXPECT_EQ(areas->width(), form->width());
+    EXPECT_EQ(notice->width(), form->width());
+}
+
+// On a screen too low for it the form scrolls, so that every control can be reached; where it
+// fits, it shows whole at its designed size.
+TEST_F(MainWindowTest, ALowScreenScrollsTheFormAndAHighOneShowsItWhole) {
+    window.show();
+    QWidget* form = find("frmMain");
+    auto* view = find<QScrollArea>("formView");
+    ASSERT_NE(view, nullptr);
+    const QSize designed = form->size();
+
+    window.fitInto(480);
+    QApplication::processEvents();
+    EXPECT_LE(window.widget()->frameGeometry().height(), 480);
+    EXPECT_LT(view->height(), designed.height());
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(form->size(), designed);
+    for (const char* name : {"cmdExit", "cmdStatus", "txtArea"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = find(name);
+        view->ensureWidgetVisible(control);
+        const QRect shown(control->mapTo(view->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(view->viewport()->rect().contains(shown));
+    }
+
+    window.fitInto(5000);
+    QApplication::processEvents();
+    EXPECT_EQ(view->size(), designed);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(form->mapTo(view, QPoint(0, 0)), QPoint(0, 0));
+}
+
 TEST_F(MainWindowTest, MessagesGoToThePresenter) {
     window.showMessage("Connection to Flight Simulator failed!\r\n\r\nPress <Connect>");
     ASSERT_EQ(messages.size(), 1u);
@@ -175,7 +284,9 @@ TEST_F(MainWindowTest, TheMessageBoxIsModalOkOnlyWithoutIconTitledTerralevel) {
 // no.
 TEST_F(MainWindowTest, TheQuestionBoxHasTheTwoButtonsAndTellsWhichWasPressed) {
     window.show();
-    for (const int press : {0, 1, 2}) {
+    for (const int press : {0, 1, 2, 3}) {
+        // Enter presses Build in the first two boxes, Cancel in the others.
+        const auto enter = press < 2 ? Window::Default::Accept : Window::Default::Reject;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
@@ -191,20 +302,22 @@ TEST_F(MainWindowTest, TheQuestionBoxHasTheTwoButtonsAndTellsWhichWasPressed) {
             }
             texts.sort();
             EXPECT_EQ(texts, (QStringList{"Build", "Cancel"}));
-            if (press == 2) {
+            ASSERT_NE(box->defaultButton(), nullptr);
+            EXPECT_EQ(box->defaultButton()->text(), press < 2 ? "Build" : "Cancel");
+            if (press == 3) {
                 box->reject();
                 return;
             }
-            for (auto* button : buttons) {
-                if (button->text() == (press == 0 ? "Build" : "Cancel")) {
-                    button->click();
+            for (auto* shown : buttons) {
+                if (shown->text() == (press % 2 == 0 ? "Build" : "Cancel")) {
+                    shown->click();
                 }
             }
         });
         const bool answer =
             MessageBox::ask(window.widget(), "Area 'A': clockwise\r\n\r\nBuild them as they are?",
-                            "Build", "Cancel");
-        EXPECT_EQ(answer, press == 0) << press;
+                            "Build", "Cancel", enter);
+        EXPECT_EQ(answer, press % 2 == 0) << press;
     }
 }
 
@@ -313,6 +426,7 @@ TEST_F(MainWindowTest, MenuEntriesReachTheirHandlersAndLeaveTheMarkToThem) {
         {"mnuBackgroundOpacity(0)", "mnuBackgroundOpacity_Click(0)"},
         {"mnuBackgroundOpacity(3)", "mnuBackgroundOpacity_Click(3)"},
         {"mnuGroundElevations", "mnuGroundElevations_Click"},
+        {"mnuFollowAircraft", "mnuFollowAircraft_Click"},
     };
     window.show();
     for (const Case& c : cases) {

@@ -65,6 +65,7 @@ public:
         record("mnuBackgroundOpacity_Click(" + std::to_string(index) + ")");
     }
     void mnuGroundElevations_Click() override { record("mnuGroundElevations_Click"); }
+    void mnuFollowAircraft_Click() override { record("mnuFollowAircraft_Click"); }
 
 private:
     void record(const std::string& name) {
