@@ -41,7 +41,8 @@ struct MoverRig {
     FakeTransport fake;
     test::FakeWindow window;
     FsuipcClient client{fake, [this](const std::string& text) { window.showMessage(text); }};
-    LinkControl link{client, window};
+    LinkSettings linkSettings;
+    LinkControl link{client, window, linkSettings};
     ProgramState state;
     NumberText numbers;
     ErrorReporter errors{window};
@@ -138,7 +139,8 @@ TEST(AircraftMoverTest, AFailedExchangeDropsTheLinkAndStopsTheMove) {
     rig.mover.moveAircraftTo(20, 20);
     EXPECT_EQ(rig.snapshots.size(), 1u);
     EXPECT_EQ(rig.link.linkState(), LinkControl::NotConnected);
-    EXPECT_EQ(rig.window.messages, std::vector<std::string>{rig.link.msgConnectLost()});
+    EXPECT_EQ(rig.window.linkMessage,
+              rig.link.msgConnectLost() + "\r\n\r\n" + LinkControl::retryNote);
     EXPECT_NE(rig.fake.memory.read<std::int64_t>(SimulatorMemory::latitudeOffset),
               PositionConversion::rawLatitude(20));
 }
