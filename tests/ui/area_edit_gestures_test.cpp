@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -325,12 +326,19 @@ TEST_F(AreaEditGestures, MoveAircraftHereFromARightClickInBothModes) {
         EXPECT_NEAR(program.aircraft().planeLon, 8.05, 0.4 / 271);
         EXPECT_EQ(messages.size(), 1u);
     };
+    // The redraw at connect may yield to events before the loop runs; the steps wait for the loop,
+    // or Exit would be undone by its start.
     bool ran = false;
-    QTimer::singleShot(0, [&] {
+    std::function<void()> once = [&] {
+        if (!program.link().appRunning()) {
+            QTimer::singleShot(0, once);
+            return;
+        }
         program.cmdExit_Click();
         ran = true;
         connectedSteps();
-    });
+    };
+    QTimer::singleShot(0, once);
     program.Main();
     EXPECT_TRUE(ran);
 }
