@@ -113,6 +113,15 @@ close_box() {
     gone "$box" 10 || fail "$platform: the message box did not close"
 }
 
+# Answers the question before the build with Build: the focus is on Cancel, the default.
+press_build() {
+    local place x y width height
+    place=$(client_area "$box" 30) || fail "$platform: no question before the build"
+    read -r x y width height <<<"$place"
+    xdotool mousemove $((x + width / 2)) $((y + height / 2)) key Tab space
+    gone "$box" 10 || fail "$platform: the question before the build did not close"
+}
+
 # Starts the stand-in standing at LAT LON GROUND, logging each message to $sim_log; stop_sim
 # ends it.
 start_sim() {
@@ -176,8 +185,9 @@ session() {
     start_terralevel "$folder"
     click cmdAddVertex
     click cmdCreateBGL
-    # The check before the build finds two vertices too few; Enter builds them as they are.
-    close_box
+    # The check before the build finds two vertices too few; its default is Cancel, so Tab moves
+    # to Build and the space bar presses it.
+    press_build
     if [ "$platform" = Windows ]; then
         # The batch runs in the program's folder: its last line copies the area file.
         local end=$((SECONDS + 30))
