@@ -34,7 +34,8 @@ AreaEdit EditPlan::edit(const AreaModel& model, std::int64_t number) const {
             }
             return AreaEdit::moveVertex(model, area, pick(size), at);
         case 7:
-            return AreaEdit::rename(model, area, "Area " + std::to_string(number));
+            // Edit numbers never repeat and no starting area is named so: names stay unique.
+            return AreaEdit::rename(model, area, "Edit " + std::to_string(number));
         case 8:
             return AreaEdit::setElevation(model, area, std::to_string(number % 2000), numbers_);
         default:
